@@ -1,0 +1,131 @@
+#include "app/frmmain.h"
+#include "app/frmmain_side.h"
+#include "app/rules.h"
+#include "platform/printersetup.h"
+#include "windows/frmabout.h"
+#include "windows/frmordnance.h"
+#include "windows/frmshowhelp.h"
+
+#include <QCloseEvent>
+#include <QPrinter>
+
+frmMain::frmMain(const QString &argumentText, QWidget *parent)
+    : QMainWindow(parent)
+    , m_argumentText(argumentText)
+    , m_left(std::make_unique<Side>())
+    , m_right(std::make_unique<Side>())
+    , CommonDialog1(std::make_unique<PrintDialogSetup>())
+{
+    setObjectName(QStringLiteral("frmMain"));
+    buildLayout();
+    buildMenus();
+    Form_Load();
+    // The window's size is fixed: the client area below the menu bar.
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::Form_Load()
+{
+    byteAltDataFlag = 0;
+    byteShowFeatures = 1;
+    CreateRecords0To33();
+    // The loader chain builds the rest of the catalogue and ends with the
+    // command-line selection.
+    LoadAircraftData34To62();
+}
+
+void frmMain::SelectFromCommandLine()
+{
+    int left = recordForArgument(m_argumentText);
+    // A code whose record the catalogue does not hold falls back to record 0.
+    if (!aircraft(left))
+        left = 0;
+    m_left->cmbName->setListIndex(left);
+    m_right->cmbName->setListIndex(0);
+}
+
+clsAircraftData *frmMain::newRecord(int index)
+{
+    arrAircraftData.at(size_t(index)) = std::make_unique<clsAircraftData>();
+    return arrAircraftData[size_t(index)].get();
+}
+
+void frmMain::addNameToLists(int index)
+{
+    const QString &name = arrAircraftData.at(size_t(index))->Name;
+    m_left->cmbName->addItem(name);
+    m_right->cmbName->addItem(name);
+}
+
+const clsAircraftData *frmMain::aircraft(int index) const
+{
+    if (index < 0 || index >= kRecordCount)
+        return nullptr;
+    return arrAircraftData[size_t(index)].get();
+}
+
+int frmMain::shownLeft() const
+{
+    return m_left->shown;
+}
+
+int frmMain::shownRight() const
+{
+    return m_right->shown;
+}
+
+QPrinter *frmMain::currentPrinter()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return m_printer.get();
+}
+
+void frmMain::setPrinterSetup(std::unique_ptr<PrinterSetup> setup)
+{
+    CommonDialog1 = std::move(setup);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void frmMain::Form_Unload()
+{
+    // The reference windows go with the comparison window; the About box
+    // stays until the user closes it.
+    frmOrdnance::unloadInstance();
+    frmShowHelp::unloadInstance();
+}
+
+void frmMain::mnuClose_Click()
+{
+    close();
+    frmShowHelp::unloadInstance();
+    frmOrdnance::unloadInstance();
+}
+
+void frmMain::cmdShowOrdnance_Click()
+{
+    frmOrdnance::showInstance();
+}
+
+void frmMain::mnuOrdnance_Click()
+{
+    frmOrdnance::showInstance();
+}
+
+void frmMain::mnuAbout_Click()
+{
+    frmAbout::showInstance();
+}
+
+void frmMain::mnuReadme_Click()
+{
+    frmShowHelp::showInstance();
+}

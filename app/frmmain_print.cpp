@@ -1,0 +1,95 @@
+// Printing the window and the printer dialog.
+
+#include "app/frmmain.h"
+#include "app/frmmain_side.h"
+#include "platform/printersetup.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace {
+
+// Every label but Label2, in the order they are whitened and restored.
+const char *const kPrintLabels[] = {
+    "lblAdvantagesLeft", "lblAdvantagesRight", "lblArmamentLeft", "lblArmamentRight",
+    "lblCeilingLeft", "lblCeilingRight", "lblMaxDiveSpeedLeft", "lblMaxDiveSpeedRight",
+    "lblClimbTimeLeft", "lblClimbTimeRight", "lblCountryLeft", "lblCountryRight",
+    "lblDisadvantagesLeft", "lblDisadvantagesRight", "lblEngineLeft", "lblEngineRight",
+    "lblLengthRight", "lblLengthLeft", "lblNameLeft", "lblNameRight", "lblOrdnanceLeft",
+    "lblOrdnanceRight", "lblPowerBoostLeft", "lblPowerBoostRight", "lblPowerLeft",
+    "lblPowerRight", "lblPowerToWeightLeft", "lblPowerToWeightRight", "lblRangeLeft",
+    "lblRangeRight", "lblSpeedAtAltLeft", "lblSpeedAtAltRight", "lblSpeedSeaLevelLeft",
+    "lblSpeedSeaLevelRight", "lblTurnTimeLowerLeft", "lblTurnTimeLowerRight", "lblTypeLeft",
+    "lblTypeRight", "lblWeightEmptyRight", "lblWeightEmptyLeft", "lblWeightTakeoffLeft",
+    "lblWeightTakeoffRight", "lblWingAreaLeft", "lblWingAreaRight", "lblWingSpanLeft",
+    "lblWingSpanRight", "lblYearLeft", "lblYearRight"};
+
+// Every button but the ordnance button, hidden while the window is printed.
+const char *const kPrintButtons[] = {
+    "cmdGoToEndLeft", "cmdGoToEndRight", "cmdGoToStartLeft", "cmdGotoStartRight",
+    "cmdMatchLeft", "cmdMatchRight", "cmdNextLeft", "cmdNextRight", "cmdPrevLeft",
+    "cmdPrevRight", "cmdPrint", "cmdShowAdvantages", "cmdShowAltData"};
+
+// A printer that can take a job: a real printer, or a file to print into.
+bool canPrint(const QPrinter &printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return !printer.outputFileName().isEmpty();
+    return printer.isValid() && !printer.printerName().isEmpty();
+}
+
+void printImage(QPrinter &printer, const QImage &image)
+{
+    if (image.isNull() || !canPrint(printer))
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    // Scaled to fit the page, keeping its proportions, from the top left.
+    const QRect page = painter.viewport();
+    const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(page.topLeft(), size), image);
+    painter.end();
+}
+
+} // namespace
+
+void frmMain::setWindowWhite(bool white)
+{
+    QPalette p = m_client->palette();
+    p.setColor(QPalette::Window, white ? QColor(Qt::white) : buttonFaceColour());
+    m_client->setPalette(p);
+}
+
+void frmMain::cmdPrint_Click()
+{
+    // Each step goes on whatever the one before did; nothing is reported.
+    setWindowWhite(true);
+    for (const char *name : kPrintLabels) {
+        if (auto *label = m_client->findChild<FormLabel *>(QLatin1String(name)))
+            label->setBackColor(Qt::white);
+    }
+    for (const char *name : kPrintButtons) {
+        if (auto *button = m_client->findChild<QPushButton *>(QLatin1String(name)))
+            button->setVisible(false);
+    }
+    m_client->repaint();
+    printImage(*currentPrinter(), m_client->grab().toImage());
+    setWindowWhite(false);
+    for (const char *name : kPrintButtons) {
+        if (auto *button = m_client->findChild<QPushButton *>(QLatin1String(name)))
+            button->setVisible(true);
+    }
+    for (const char *name : kPrintLabels) {
+        if (auto *label = m_client->findChild<FormLabel *>(QLatin1String(name)))
+            label->setBackColor(buttonFaceColour());
+    }
+}
+
+void frmMain::mnuPrinterSettings_Click()
+{
+    // The printer chosen here is the one Print uses; nothing else is read back.
+    if (CommonDialog1)
+        CommonDialog1->run(currentPrinter(), this);
+}

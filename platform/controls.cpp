@@ -1,0 +1,244 @@
+#include "platform/controls.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QScrollBar>
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    const int x = twipsToPixels(left);
+    const int y = twipsToPixels(top);
+    // Size from the far edge, so that neighbours that touch in twips touch on screen.
+    return QRect(x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y);
+}
+
+namespace {
+
+QString lookAlikeFamily()
+{
+    // The bitmap look-alike that Debian's fonts-wine ships; fontconfig hides
+    // bitmap fonts, so it is registered with the application by its path.
+    static const QString family = [] {
+        const QString path = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+        if (QFile::exists(path)) {
+            const int id = QFontDatabase::addApplicationFont(path);
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (!families.isEmpty())
+                return families.first();
+        }
+        return QString();
+    }();
+    return family;
+}
+
+} // namespace
+
+QFont formFont(bool bold)
+{
+    QFont font;
+    const QString family = lookAlikeFamily();
+    if (!family.isEmpty()) {
+        font.setFamily(family);
+        font.setPixelSize(11);
+    } else {
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                          QStringLiteral("DejaVu Sans")});
+        font.setPixelSize(11);
+    }
+    font.setBold(bold);
+    return font;
+}
+
+QColor buttonFaceColour()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::Button);
+}
+
+QColor buttonTextColour()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
+}
+
+FormLabel::FormLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+    setBackColor(buttonFaceColour());
+    setForeColor(buttonTextColour());
+}
+
+void FormLabel::setForeColor(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+QColor FormLabel::foreColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void FormLabel::setBackColor(const QColor &colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+QColor FormLabel::backColor() const
+{
+    return palette().color(QPalette::Window);
+}
+
+ValueBox::ValueBox(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setFrame(false);
+    setEnabled(false);
+    setFocusPolicy(Qt::NoFocus);
+    // Disabled, yet the figure is what the user came for: keep it readable.
+    QPalette p = palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
+    setPalette(p);
+}
+
+TextPane::TextPane(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TextPane::setText(const QString &text)
+{
+    if (text == m_text && !document()->isEmpty())
+        return;
+    m_text = text;
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    setPlainText(shown);
+}
+
+QString TextPane::text() const
+{
+    return m_text;
+}
+
+NameList::NameList(QWidget *parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(20);
+    connect(this, &QComboBox::activated, this, [this](int) {
+        if (m_click)
+            m_click();
+    });
+}
+
+int NameList::listIndex() const
+{
+    const int current = currentIndex();
+    if (current < 0)
+        return -1;
+    // Typed text that is not the selected name leaves no item selected.
+    if (lineEdit() && lineEdit()->text() != itemText(current))
+        return -1;
+    return current;
+}
+
+void NameList::setListIndex(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    setCurrentIndex(index);
+    // setCurrentIndex leaves typed text alone when the index did not change.
+    if (lineEdit() && lineEdit()->text() != itemText(index))
+        lineEdit()->setText(itemText(index));
+    if (m_click)
+        m_click();
+}
+
+int NameList::listCount() const
+{
+    return count();
+}
+
+void NameList::setClickHandler(std::function<void()> handler)
+{
+    m_click = std::move(handler);
+}
+
+IconBox::IconBox(QWidget *parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void IconBox::setPicture(const QPixmap &picture)
+{
+    setPixmap(picture);
+}
+
+PictureBox::PictureBox(QWidget *parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setScaledContents(false);
+}
+
+void PictureBox::setClickHandler(std::function<void()> handler)
+{
+    m_click = std::move(handler);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_click)
+        m_click();
+}
+
+ImageList::ImageList(const QStringList &paths, QObject *parent)
+    : QObject(parent)
+    , m_paths(paths)
+{
+}
+
+int ImageList::count() const
+{
+    return int(m_paths.size());
+}
+
+QString ImageList::path(int position) const
+{
+    if (position < 1 || position > count())
+        return QString();
+    return m_paths.at(position - 1);
+}
+
+QPixmap ImageList::picture(int position) const
+{
+    const QString file = path(position);
+    if (file.isEmpty())
+        return QPixmap();
+    QPixmap pixmap;
+    if (!QPixmapCache::find(file, &pixmap)) {
+        pixmap.load(file);
+        QPixmapCache::insert(file, pixmap);
+    }
+    return pixmap;
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+// Small stand-ins for the classic form controls the comparison window is
+// drawn with: positions in twips, opaque labels, borderless disabled value
+// boxes, read-only text panes, name lists whose typed text never becomes an
+// item, icon boxes, unscaled picture boxes and one-based image lists.
+
+#include <QColor>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRect>
+#include <QStringList>
+
+#include <functional>
+
+class QFont;
+
+// 15 twips are one pixel at 96 dots per inch.
+constexpr int twipsToPixels(int twips)
+{
+    return (twips + 7) / 15;
+}
+QRect twipsRect(int left, int top, int width, int height);
+
+// The font the forms are drawn in: a look-alike of the classic 8.25 pt sans
+// serif where the system has one, else a scalable sans serif of that size.
+QFont formFont(bool bold = false);
+
+// The system colours the forms use.
+QColor buttonFaceColour();
+QColor buttonTextColour();
+
+// A caption on an opaque background; its text colour and background can be
+// set on their own, as the advantage marks and printing do.
+class FormLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit FormLabel(QWidget *parent = nullptr);
+    void setForeColor(const QColor &colour);
+    QColor foreColor() const;
+    void setBackColor(const QColor &colour);
+    QColor backColor() const;
+};
+
+// A single-line figure the user can neither edit nor focus.
+class ValueBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit ValueBox(QWidget *parent = nullptr);
+};
+
+// A multi-line text the user can scroll and select but not edit. Texts keep
+// their CR LF line breaks in text(); the pane shows them as line breaks.
+class TextPane : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit TextPane(QWidget *parent = nullptr);
+    void setText(const QString &text);
+    QString text() const;
+
+private:
+    QString m_text;
+};
+
+// A drop-down name list with an editable text field. Typing never adds an
+// item; typed text that is not the selected item's name leaves the list
+// without a selection (listIndex() -1). Choosing an item, by the user or by
+// setListIndex(), runs the click handler at once.
+class NameList : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit NameList(QWidget *parent = nullptr);
+    int listIndex() const;
+    // Selects the item and runs the click handler, also when the item was
+    // already selected. An index outside the list is ignored.
+    void setListIndex(int index);
+    int listCount() const;
+    void setClickHandler(std::function<void()> handler);
+
+private:
+    std::function<void()> m_click;
+    bool m_textEdited = false;
+};
+
+// A borderless box showing one small icon at its own size.
+class IconBox : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit IconBox(QWidget *parent = nullptr);
+    void setPicture(const QPixmap &picture);
+};
+
+// A picture shown unscaled from the top left corner; clickable.
+class PictureBox : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+    void setClickHandler(std::function<void()> handler);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    std::function<void()> m_click;
+};
+
+// An ordered store of pictures addressed by a one-based position. Pictures
+// are resource paths, loaded when first asked for.
+class ImageList : public QObject
+{
+    Q_OBJECT
+public:
+    ImageList(const QStringList &paths, QObject *parent = nullptr);
+    int count() const;
+    // A null pixmap for a position outside 1..count().
+    QPixmap picture(int position) const;
+    QString path(int position) const;
+
+private:
+    QStringList m_paths;
+};

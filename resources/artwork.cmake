@@ -1,0 +1,1 @@
+# Aircraft pictures and icons.

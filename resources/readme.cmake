@@ -1,0 +1,1 @@
+# The readme document shown by the readme window.
