@@ -3,6 +3,7 @@
 // flags, members a record leaves unset, and the hand-over to the command-line
 // selection once the catalogue is complete.
 #include "app/frmmain.h"
+#include "testsupport.h"
 
 #include <QComboBox>
 #include <QRegularExpression>
@@ -69,13 +70,10 @@ private slots:
     // Both name lists hold the whole catalogue, item i being record i's name.
     void nameLists()
     {
-        QList<QComboBox *> lists;
-        for (QComboBox *box : m_w->findChildren<QComboBox *>()) {
-            if (box->count() == frmMain::kRecordCount)
-                lists.append(box);
-        }
-        QCOMPARE(lists.size(), 2);
-        for (QComboBox *box : lists) {
+        for (const char *list : { "cmbNameLeft", "cmbNameRight" }) {
+            const QComboBox *box = child<QComboBox>(*m_w, list);
+            QVERIFY(box);
+            QCOMPARE(box->count(), frmMain::kRecordCount);
             QCOMPARE(box->itemText(289), QStringLiteral("Yak-15, Yakovlev"));
             for (int i = 238; i <= 289; ++i)
                 QCOMPARE(box->itemText(i), rec(i).Name);
