@@ -370,7 +370,7 @@ void TestAbout::keysOpenedForReadingAndClosed()
     box->StartSysInfo();
 
     QCOMPARE(m_registry->openedKeys, (QList<QByteArray>{kPathKey, kFolderKey}));
-    QCOMPARE(m_registry->accessAsked, (QList<quint32>{reg::KeyRead, reg::KeyRead}));
+    QCOMPARE(m_registry->accessAsked, (QList<quint32>{0x20019u, 0x20019u}));
     QCOMPARE(m_registry->closed.size(), 2);
 
     // A key that opened is closed again after a successful read.
