@@ -3,6 +3,7 @@
 // blanks, quotes and line breaks are easy to lose, the feature flags,
 // members a record leaves unset, and neighbours that share most values.
 #include "app/frmmain.h"
+#include "testsupport.h"
 
 #include <QComboBox>
 #include <QRegularExpression>
@@ -110,13 +111,10 @@ private slots:
     // Item i of both name lists is record i's name, quotes included.
     void nameLists()
     {
-        QList<QComboBox *> lists;
-        for (QComboBox *box : m_w->findChildren<QComboBox *>()) {
-            if (box->count() > kLast)
-                lists.append(box);
-        }
-        QCOMPARE(lists.size(), 2);
-        for (QComboBox *box : lists) {
+        for (const char *list : { "cmbNameLeft", "cmbNameRight" }) {
+            const QComboBox *box = child<QComboBox>(*m_w, list);
+            QVERIFY(box);
+            QVERIFY(box->count() > kLast);
             QCOMPARE(box->itemText(144), QStringLiteral("Ki-46-III Kai Otsu \"Dinah\", Mitsubishi"));
             for (int i = kFirst; i <= kLast; ++i)
                 QCOMPARE(box->itemText(i), rec(i).Name);
