@@ -52,7 +52,7 @@ public:
     QPushButton *button(const char *name, int x, int y, int w, int h, const QString &caption,
                         bool bold, const QString &tooltip = QString())
     {
-        auto *b = new QPushButton(caption, m_client);
+        auto *b = new FormButton(caption, m_client);
         place(b, name, x, y, w, h);
         b->setFont(formFont(bold));
         b->setToolTip(tooltip);
@@ -354,6 +354,14 @@ void frmMain::buildLayout()
     imgImageList->setObjectName(QStringLiteral("imgImageList"));
     imgImageList1 = new ImageList(last137, this);
     imgImageList1->setObjectName(QStringLiteral("imgImageList1"));
+
+    // Labels and pictures are drawn on the window itself, under every other
+    // control, keeping their order among themselves.
+    const QList<QWidget *> children = m_client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (qobject_cast<FormLabel *>(*it) || qobject_cast<PictureBox *>(*it))
+            (*it)->lower();
+    }
 
     // Focus order; controls outside it take no focus from the Tab key.
     const QList<QWidget *> focusOrder = {

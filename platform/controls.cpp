@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 QRect twipsRect(int left, int top, int width, int height)
 {
@@ -109,6 +111,27 @@ ValueBox::ValueBox(QWidget *parent)
     p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
     p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
     setPalette(p);
+}
+
+void FormButton::paintEvent(QPaintEvent *event)
+{
+    if (text().isEmpty()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    option.text = caption;
+    QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (isDown())
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    painter.drawItemText(area, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, palette(),
+                         isEnabled(), caption, QPalette::ButtonText);
 }
 
 TextPane::TextPane(QWidget *parent)

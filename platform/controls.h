@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRect>
 #include <QStringList>
 
@@ -51,6 +52,18 @@ class ValueBox : public QLineEdit
     Q_OBJECT
 public:
     explicit ValueBox(QWidget *parent = nullptr);
+};
+
+// A push button whose caption wraps onto further lines when it is wider
+// than the button, as the classic buttons do.
+class FormButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A multi-line text the user can scroll and select but not edit. Texts keep
