@@ -1,17 +1,74 @@
 #include "windows/frmshowhelp.h"
 
+#include "platform/controls.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QIcon>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTextBrowser>
 
 namespace {
 QPointer<frmShowHelp> g_instance;
+
+// The document lays its lists out with a bullet or dash, a tab, and a
+// hanging indent of 27 px; tab stops every 27 px line the text up with it.
+constexpr qreal kListTabStop = 27.0;
+
+QString readDocument()
+{
+    QFile file(frmShowHelp::documentPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+} // namespace
+
+QString frmShowHelp::documentPath()
+{
+    return QStringLiteral(":/readme/readme.html");
 }
 
 frmShowHelp::frmShowHelp()
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmShowHelp"));
+    setWindowTitle(QStringLiteral("Tarvik Readme"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/reference.png")));
+    setFont(formFont());
+
+    // The client area's top-left corner goes to its place on the screen;
+    // setGeometry places the client area, not the frame.
+    const QRect client = twipsRect(6750, 1800, 9120, 7425);
+    setGeometry(client);
+    setFixedSize(client.size());
+
+    rtbRichTextBox1 = new QTextBrowser(this);
+    rtbRichTextBox1->setObjectName(QStringLiteral("rtbRichTextBox1"));
+    rtbRichTextBox1->setGeometry(twipsRect(120, 120, 8895, 7215));
+    rtbRichTextBox1->setOpenLinks(false);
+    rtbRichTextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    rtbRichTextBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    rtbRichTextBox1->setTabStopDistance(kListTabStop);
+    rtbRichTextBox1->setHtml(readDocument());
+    rtbRichTextBox1->moveCursor(QTextCursor::Start);
+    rtbRichTextBox1->verticalScrollBar()->setValue(0);
+    rtbRichTextBox1->setFocus();
 }
 
 frmShowHelp::~frmShowHelp() = default;
+
+void frmShowHelp::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // The window is on its way out (it deletes itself once control returns
+    // to the event loop): a show request from now on must load a fresh one.
+    if (event->isAccepted() && g_instance == this)
+        g_instance = nullptr;
+}
 
 frmShowHelp *frmShowHelp::instance()
 {
@@ -22,9 +79,13 @@ frmShowHelp *frmShowHelp::showInstance()
 {
     if (!g_instance)
         g_instance = new frmShowHelp();
-    g_instance->show();
-    g_instance->raise();
-    return g_instance.data();
+    frmShowHelp *window = g_instance.data();
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
 }
 
 void frmShowHelp::unloadInstance()
