@@ -56,7 +56,7 @@ int silhouetteWidth(const QImage &picture)
 {
     int left = picture.width();
     int right = -1;
-    for (int y = 32; y < 148; ++y) {
+    for (int y = 30; y < 139; ++y) {
         for (int x = 1; x < picture.width() - 1; ++x) {
             if (QColor(picture.pixel(x, y)).lightness() < 140) {
                 left = std::min(left, x);

@@ -37,16 +37,17 @@
 namespace {
 
 constexpr int kWidth = 215;
-constexpr int kHeight = 190;
+// Short enough that the feature icons the window lays under the picture
+// never cover it.
+constexpr int kHeight = 170;
 // Pixels per metre, for every aircraft: the widest span of the catalogue
 // (55 m) still fits across the picture with a small margin.
 constexpr qreal kScale = 3.8;
 
 // Bands of the picture, top to bottom.
-constexpr qreal kBandHeight = 15;
-constexpr qreal kRoleBottom = 30;
-constexpr qreal kPlaneTop = 31;
-constexpr qreal kPlaneBottom = 149;
+constexpr qreal kBandHeight = 14;
+constexpr qreal kPlaneTop = 15;
+constexpr qreal kPlaneBottom = 139;
 
 struct CountryStyle
 {
@@ -120,6 +121,16 @@ void drawText(QPainter &p, const QRectF &box, const QString &text, const QFont &
     p.setPen(colour);
     const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width());
     p.drawText(box, int(align | Qt::AlignVCenter), shown);
+}
+
+// Text over the sky, kept legible over the aircraft by a pale halo.
+void drawHaloText(QPainter &p, const QRectF &box, const QString &text, const QFont &font, const QColor &colour,
+                  Qt::Alignment align)
+{
+    const QColor halo(236, 244, 252, 170);
+    for (const QPointF &d : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+        drawText(p, box.translated(d), text, font, halo, align);
+    drawText(p, box, text, font, colour, align);
 }
 
 // The whole name on one line: shrunk a little if it must, cut short only
@@ -678,22 +689,23 @@ QImage pictureOfRecord(const clsAircraftData &r)
     const qreal areaCentreY = (kPlaneTop + kPlaneBottom) / 2;
     qreal originY = areaCentreY - (bounds.center().y()) * kScale;
     // Never let the shape run into the text bands.
-    originY = std::clamp(originY, kPlaneTop - bounds.top() * kScale, kPlaneBottom - bounds.bottom() * kScale);
+    originY = std::clamp(originY, kPlaneTop + 1 - bounds.top() * kScale, kPlaneBottom - 1 - bounds.bottom() * kScale);
     const QPointF origin(kWidth / 2.0, originY);
     p.save();
-    p.setClipRect(QRectF(0, kRoleBottom, kWidth, kPlaneBottom + 1 - kRoleBottom));
+    p.setClipRect(QRectF(0, kPlaneTop, kWidth, kPlaneBottom + 1 - kPlaneTop));
     p.translate(origin + QPointF(2.5, 3.5));
     p.scale(kScale, kScale);
     drawAirframe(p, a, style, true);
     p.restore();
     p.save();
-    p.setClipRect(QRectF(0, kRoleBottom, kWidth, kPlaneBottom + 1 - kRoleBottom));
+    p.setClipRect(QRectF(0, kPlaneTop, kWidth, kPlaneBottom + 1 - kPlaneTop));
     p.translate(origin);
     p.scale(kScale, kScale);
     drawAirframe(p, a, style, false);
     p.restore();
 
-    // Header: country and year on the accent band, the role below.
+    // Header: country and year on the accent band, the role and the engines
+    // in the sky's top corners.
     p.fillRect(QRectF(0, 0, kWidth, kBandHeight), style.accent);
     p.fillRect(QRectF(0, kBandHeight, kWidth, 1), style.accent.darker(140));
     const QFont band = pictureFont(10, true);
@@ -712,20 +724,20 @@ QImage pictureOfRecord(const clsAircraftData &r)
     const QFont small = pictureFont(9.5);
     const QFont smallItalic = pictureFont(9.5, false, true);
     const qreal engineWidth = QFontMetricsF(small).horizontalAdvance(engineText) + 2;
-    drawText(p, QRectF(5, kBandHeight + 1, kWidth - 14 - engineWidth, kRoleBottom - kBandHeight - 1),
-             r.TypeDesignation.trimmed(), smallItalic, QColor(40, 56, 80), Qt::AlignLeft);
-    drawText(p, QRectF(kWidth - 5 - engineWidth, kBandHeight + 1, engineWidth, kRoleBottom - kBandHeight - 1),
-             engineText, small, QColor(40, 56, 80), Qt::AlignRight);
+    drawHaloText(p, QRectF(5, kPlaneTop + 1, kWidth - 14 - engineWidth, 13), r.TypeDesignation.trimmed(),
+                 smallItalic, QColor(30, 46, 70), Qt::AlignLeft);
+    drawHaloText(p, QRectF(kWidth - 5 - engineWidth, kPlaneTop + 1, engineWidth, 13), engineText, small,
+                 QColor(30, 46, 70), Qt::AlignRight);
 
     // Footer: the name, the scale bar and the two measures it is drawn from.
     p.fillRect(QRectF(0, kPlaneBottom + 1, kWidth, kHeight - kPlaneBottom - 1), QColor(255, 255, 255, 150));
     p.fillRect(QRectF(0, kPlaneBottom + 1, kWidth, 1), QColor(150, 170, 195));
-    drawName(p, QRectF(3, kPlaneBottom + 3, kWidth - 6, 16), r.Name.trimmed());
-    drawScaleBar(p, QPointF(6, kHeight - 14));
+    drawName(p, QRectF(3, kPlaneBottom + 2, kWidth - 6, 15), r.Name.trimmed());
+    drawScaleBar(p, QPointF(6, kHeight - 10.5));
     QString measures;
     if (r.Length > 0 && r.Wingspan > 0)
         measures = QStringLiteral("%1 long, %2 span").arg(metres(r.Length), metres(r.Wingspan));
-    drawText(p, QRectF(82, kHeight - 19, kWidth - 87, 14), measures, pictureFont(9), QColor(40, 46, 56),
+    drawText(p, QRectF(82, kHeight - 15.5, kWidth - 87, 14), measures, pictureFont(9), QColor(40, 46, 56),
              Qt::AlignRight);
     p.setPen(QColor(120, 140, 165));
     p.setBrush(Qt::NoBrush);
