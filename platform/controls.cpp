@@ -45,14 +45,17 @@ QFont formFont(bool bold)
 {
     QFont font;
     const QString family = lookAlikeFamily();
-    if (!family.isEmpty()) {
+    if (!family.isEmpty() && !bold) {
+        // The look-alike's one strike: 13 pixels is 8.25 pt at 96 dots per inch.
         font.setFamily(family);
-        font.setPixelSize(11);
-    } else {
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                          QStringLiteral("DejaVu Sans")});
-        font.setPixelSize(11);
+        font.setPixelSize(13);
+        return font;
     }
+    // The look-alike has no bold strike, and a bitmap font cannot be
+    // emboldened: bold captions use a scalable sans serif of the same size.
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(11);
     font.setBold(bold);
     return font;
 }
