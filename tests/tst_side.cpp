@@ -289,6 +289,12 @@ void TestSide::userChoosesWithKeyboard()
     QCOMPARE(w.shownLeft(), 1);
     QCOMPARE(text(w, "txtYearLeft"), w.aircraft(1)->Year);
     QVERIFY(child<QPushButton>(w, "cmdPrevLeft")->isEnabled());
+    // Typing an aircraft's whole name and Enter chooses it.
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), w.aircraft(3)->Name);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    QCOMPARE(w.shownLeft(), 3);
+    QCOMPARE(list->listIndex(), 3);
 }
 
 void TestSide::typedTextLeavesSideAlone()
