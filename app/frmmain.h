@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -56,6 +57,9 @@ public:
     QPrinter *currentPrinter();
     // Test seams: the printer dialog and the reference windows.
     void setPrinterSetup(std::unique_ptr<PrinterSetup> setup);
+    // Sees the image Print sends once the printer has taken the job, while
+    // the window still wears its print colours.
+    void setPrintObserver(std::function<void(const QImage &)> observer);
 
     // Handlers, public so that tests and tools can drive them as the
     // controls do.
@@ -144,4 +148,5 @@ private:
 
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<PrinterSetup> CommonDialog1;
+    std::function<void(const QImage &)> m_printObserver;
 };

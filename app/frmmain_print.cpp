@@ -5,6 +5,7 @@
 #include "platform/printersetup.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 
@@ -39,7 +40,8 @@ bool canPrint(const QPrinter &printer)
     return printer.isValid() && !printer.printerName().isEmpty();
 }
 
-void printImage(QPrinter &printer, const QImage &image)
+void printImage(QPrinter &printer, const QImage &image,
+                const std::function<void(const QImage &)> &observer)
 {
     if (image.isNull() || !canPrint(printer))
         return;
@@ -50,6 +52,8 @@ void printImage(QPrinter &printer, const QImage &image)
     const QRect page = painter.viewport();
     const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
     painter.drawImage(QRect(page.topLeft(), size), image);
+    if (observer)
+        observer(image);
     painter.end();
 }
 
@@ -65,6 +69,8 @@ void frmMain::setWindowWhite(bool white)
 void frmMain::cmdPrint_Click()
 {
     // Each step goes on whatever the one before did; nothing is reported.
+    // Hiding the focused button hands the focus on; it comes back at the end.
+    const QPointer<QWidget> focused = focusWidget();
     setWindowWhite(true);
     for (const char *name : kPrintLabels) {
         if (auto *label = m_client->findChild<FormLabel *>(QLatin1String(name)))
@@ -75,7 +81,7 @@ void frmMain::cmdPrint_Click()
             button->setVisible(false);
     }
     m_client->repaint();
-    printImage(*currentPrinter(), m_client->grab().toImage());
+    printImage(*currentPrinter(), m_client->grab().toImage(), m_printObserver);
     setWindowWhite(false);
     for (const char *name : kPrintButtons) {
         if (auto *button = m_client->findChild<QPushButton *>(QLatin1String(name)))
@@ -85,6 +91,13 @@ void frmMain::cmdPrint_Click()
         if (auto *label = m_client->findChild<FormLabel *>(QLatin1String(name)))
             label->setBackColor(buttonFaceColour());
     }
+    if (focused && focusWidget() != focused)
+        focused->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::setPrintObserver(std::function<void(const QImage &)> observer)
+{
+    m_printObserver = std::move(observer);
 }
 
 void frmMain::mnuPrinterSettings_Click()
