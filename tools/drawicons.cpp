@@ -425,29 +425,26 @@ void drawOrdnance(QPainter &p, const QSize &size)
     p.restore();
 }
 
-// Main window icon: two aircraft side by side, the program's one idea.
+// Main window icon: one bold white aircraft on a blue sky, readable at 16 px.
 void drawWindowIcon(QPainter &p, const QSize &size)
 {
     const QRectF disc(0.5, 0.5, size.width() - 1.0, size.height() - 1.0);
     QLinearGradient sky(disc.topLeft(), disc.bottomLeft());
-    sky.setColorAt(0, QColor(120, 180, 240));
-    sky.setColorAt(1, QColor(40, 100, 190));
+    sky.setColorAt(0, QColor(110, 175, 240));
+    sky.setColorAt(1, QColor(30, 90, 180));
     p.setPen(QPen(QColor(20, 60, 130), 1));
     p.setBrush(sky);
     p.drawRoundedRect(disc, 3, 3);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.save();
-    p.translate(4.8, 8.5);
-    p.scale(8.5, 10.5);
+    p.translate(size.width() / 2.0, size.height() / 2.0 + 0.3);
+    p.scale(14.5, 13.5);
     p.drawPath(planePath());
     p.restore();
-    p.setBrush(QColor(255, 214, 90));
-    p.save();
-    p.translate(11.2, 7.5);
-    p.scale(8.5, 10.5);
-    p.drawPath(jetPath());
-    p.restore();
+    // A red spinner gives the nose away.
+    p.setBrush(QColor(220, 40, 40));
+    p.drawEllipse(QPointF(size.width() / 2.0, 2.4), 1.0, 1.0);
 }
 
 // The reference windows' icon: a page of notes under a red star.
