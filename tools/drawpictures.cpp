@@ -397,6 +397,8 @@ std::vector<Engine> enginesOf(const Airframe &a)
         qreal x = fractions[pairs > 3 ? 3 : pairs][k] * b;
         if (k == 0)
             x = std::max(x, a.fuselageHalfWidth + halfWidth + 0.8);
+        // Never past the wing tip, however short the wing.
+        x = std::min(x, 0.85 * b);
         const qreal le = a.leadingEdgeAt(x);
         const qreal chord = a.chordAt(x);
         qreal front;
@@ -497,8 +499,8 @@ void drawAirframe(QPainter &p, const Airframe &a, const CountryStyle &style, boo
         } else {
             floats.addPath(podPath(0, -0.02 * L, 0.7 * L, 0.45, 0.4));
             const qreal tipLE = a.leadingEdgeAt(0.82 * b);
-            floats.addPath(podPath(0.82 * b, tipLE - 0.3, tipLE + 0.9, 0.22, 0.3));
-            floats.addPath(podPath(-0.82 * b, tipLE - 0.3, tipLE + 0.9, 0.22, 0.3));
+            floats.addPath(podPath(0.82 * b, tipLE - 0.5, tipLE + 1.5, 0.32, 0.3));
+            floats.addPath(podPath(-0.82 * b, tipLE - 0.5, tipLE + 1.5, 0.32, 0.3));
         }
     } else if (a.flyingBoat) {
         const qreal tipLE = a.leadingEdgeAt(0.86 * b);
