@@ -284,6 +284,12 @@ void frmMain::buildLayout()
     R.lblPowerToWeight = rightLabel("lblPowerToWeightRight", 4650, 2040, "Power-to-Weight (Hp/Kg)", 405);
     cmdShowAltData = b.button("cmdShowAltData", 6120, 4680, 255, 255, QStringLiteral("X"), false,
                               QStringLiteral("Click to display Power-to-Wing Area and Weight-to-Wing Area data "));
+    // The ratio boxes are narrower than a wing-area ratio such as "379.74":
+    // such a figure widens its box into the gap beside the ratio button
+    // rather than losing digits.
+    L.txtPowerToWeight->allowWidening(L.txtPowerToWeight->x(), cmdShowAltData->geometry().left() - 1);
+    R.txtPowerToWeight->allowWidening(cmdShowAltData->geometry().right() + 1,
+                                      R.lblPowerToWeight->geometry().left() - 1);
     L.lblClimbTime = b.label("lblClimbTimeLeft", 3495, 5040, 2040, 315,
                              QStringLiteral("Climb to Altitude (minutes):"), AlignLeft);
     L.txtClimbTime = b.box("txtClimbTimeLeft", 5520, 5035);

@@ -137,6 +137,32 @@ void FormButton::paintEvent(QPaintEvent *event)
                          isEnabled(), caption, QPalette::ButtonText);
 }
 
+void ValueBox::setText(const QString &text)
+{
+    QLineEdit::setText(text);
+    setCursorPosition(0);
+    if (m_spanRight < m_spanLeft)
+        return;
+    // The text area is the box less a small margin on either side.
+    const int needed = fontMetrics().horizontalAdvance(text) + 5;
+    if (needed <= m_design.width()) {
+        setGeometry(m_design);
+        return;
+    }
+    const int width = qMin(needed, m_spanRight - m_spanLeft + 1);
+    int x = m_design.left();
+    if (x + width - 1 > m_spanRight)
+        x = m_spanRight - width + 1;
+    setGeometry(QRect(qMax(x, m_spanLeft), m_design.top(), width, m_design.height()));
+}
+
+void ValueBox::allowWidening(int left, int right)
+{
+    m_design = geometry();
+    m_spanLeft = left;
+    m_spanRight = right;
+}
+
 TextPane::TextPane(QWidget *parent)
     : QPlainTextEdit(parent)
 {

@@ -46,12 +46,22 @@ public:
     QColor backColor() const;
 };
 
-// A single-line figure the user can neither edit nor focus.
+// A single-line figure the user can neither edit nor focus. It shows the
+// start of its text, as the classic boxes do, not the end.
 class ValueBox : public QLineEdit
 {
     Q_OBJECT
 public:
     explicit ValueBox(QWidget *parent = nullptr);
+    void setText(const QString &text);
+    // Lets a box too narrow for some of its figures widen into the free
+    // space between left and right (pixels) when a text does not fit.
+    void allowWidening(int left, int right);
+
+private:
+    QRect m_design;
+    int m_spanLeft = 0;
+    int m_spanRight = -1;
 };
 
 // A push button whose caption wraps onto further lines when it is wider

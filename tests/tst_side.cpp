@@ -75,6 +75,8 @@ void TestSide::recordZero()
     QCOMPARE(t("txtCeiling"), QStringLiteral("8800"));
     QCOMPARE(t("txtTurnTimeLower"), QStringLiteral("27.1"));
     QCOMPARE(t("txtPowerToWeight"), QStringLiteral("0.34"));
+    // A box shows the start of its text.
+    QCOMPARE(child<QLineEdit>(w, sideName("txtEngine", left))->cursorPosition(), 0);
     QCOMPARE(t("txtArmament"), QStringLiteral("6 x .50 cal Browning MG (forward-firing)\r\n"
                                               "3 x .50 cal Browning MG (defensive positions)"));
     QCOMPARE(t("lblCountry"), QStringLiteral("Country") + c + QStringLiteral(" *"));
@@ -156,6 +158,9 @@ void TestSide::ratioCycle()
         QCOMPARE(label->toolTip(), tooltips[state]);
         QCOMPARE(label->y(), twipsToPixels(tops[state]));
         QCOMPARE(button->toolTip(), buttonTips[state]);
+        // Every digit is in view, and the box stays clear of the ratio button.
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) + 4 <= box->width());
+        QVERIFY(!box->geometry().intersects(button->geometry()));
     }
 }
 
