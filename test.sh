@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tarvik and runs every test.
+# Installs what is missing, builds Tarvik and runs every test; then builds
+# the tests once more with AddressSanitizer and UndefinedBehaviorSanitizer
+# and runs them again, where any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
@@ -8,3 +10,16 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The sanitizer build: -O1 keeps it quick to build and run, line tables keep
+# its reports readable; it has no benchmark. Every report stops the program
+# with a failure, leaks included (the tools run at build time are checked
+# too). Qt reports no leaks at exit here; should a Qt version start to, name
+# them in tests/lsan.supp rather than turning leak detection off.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+cmake -S . -B build-asan -DTARVIK_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" >/dev/null
+cmake --build build-asan -j"$jobs"
+ctest --test-dir build-asan --output-on-failure -j"$jobs"

@@ -1,0 +1,252 @@
+// Command lines of every kind: each selects its code's record on the left,
+// or record 0, and never anything else. The bulk goes through
+// recordForArgument, a sample through the whole start-up, and a few through
+// the built program itself.
+
+#include "app/frmmain.h"
+#include "app/rules.h"
+#include "platform/controls.h"
+#include "testsupport.h"
+
+#include <QHash>
+#include <QProcess>
+#include <QRandomGenerator>
+
+namespace {
+
+// The record each code selects: the first entry of the table with that code.
+const QHash<QString, int> &codeRecords()
+{
+    static const QHash<QString, int> records = [] {
+        QHash<QString, int> h;
+        for (int i = 0; i < aircraftCodeCount(); ++i) {
+            if (!h.contains(aircraftCode(i)))
+                h.insert(aircraftCode(i), aircraftCodeRecord(i));
+        }
+        return h;
+    }();
+    return records;
+}
+
+int expectedRecord(const QString &text)
+{
+    return codeRecords().value(text, 0);
+}
+
+QString bytes(const char *raw)
+{
+    return QString::fromLocal8Bit(raw);
+}
+
+// A short, printable description of a text for failure messages.
+QString describe(const QString &text)
+{
+    QString shown;
+    for (QChar c : text.left(40))
+        shown += c.isPrint() && c.unicode() < 0x7f ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    if (text.size() > 40)
+        shown += QStringLiteral("... (%1 characters)").arg(text.size());
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+// Texts that look like codes but are not quite, and texts that look like
+// nothing: everything the bulk check runs.
+QStringList generatedTexts()
+{
+    QStringList texts;
+    const QString replacements = QStringLiteral("A0_ z-.\u00e9\u0416");
+    for (int i = 0; i < aircraftCodeCount(); ++i) {
+        const QString code = aircraftCode(i);
+        texts << code << code.toLower() << code.toUpper() << QLatin1Char(' ') + code << code + QLatin1Char(' ')
+              << code + QLatin1Char('\n') << code + QLatin1Char('\0') << code.chopped(1) << code + QLatin1Char('X')
+              << code + QLatin1Char(' ') + code << QLatin1Char('"') + code + QLatin1Char('"')
+              << QLatin1Char('-') + code;
+        // Each character changed once: to its neighbour in the alphabet, and
+        // to one of a few others in turn.
+        for (int k = 0; k < code.size(); ++k) {
+            QString next = code;
+            next[k] = QChar(code.at(k).unicode() + 1);
+            texts << next;
+            QString other = code;
+            other[k] = replacements.at((i + k) % replacements.size());
+            texts << other;
+            QString dropped = code;
+            dropped.remove(k, 1);
+            texts << dropped;
+        }
+    }
+    return texts;
+}
+
+// Long texts: a megabyte of letters, a megabyte starting with a code, and
+// thousands of arguments joined by blanks as the program joins them.
+QStringList longTexts()
+{
+    QRandomGenerator random(1913);
+    QString megabyte;
+    megabyte.reserve(1 << 20);
+    for (int i = 0; i < (1 << 20); ++i)
+        megabyte += QChar(u'A' + random.bounded(26));
+    QStringList manyCodes;
+    for (int i = 0; i < 5000; ++i)
+        manyCodes << aircraftCode(i % aircraftCodeCount());
+    QStringList manyBlanks;
+    for (int i = 0; i < 3000; ++i)
+        manyBlanks << QString();
+    return {megabyte, aircraftCode(0) + megabyte, QString(1 << 20, QLatin1Char(' ')),
+            QString(1 << 20, QChar(0)), manyCodes.join(QLatin1Char(' ')), manyBlanks.join(QLatin1Char(' '))};
+}
+
+struct Case
+{
+    const char *name;
+    QString text;
+};
+
+// The hand-picked table; the sample that also runs the whole start-up.
+QList<Case> tableCases()
+{
+    QString surrogate(1, QChar(0xd800));
+    return {
+        {"empty", QString()},
+        {"one blank", QStringLiteral(" ")},
+        {"blanks", QStringLiteral("     ")},
+        {"tab", QStringLiteral("\t")},
+        {"first code", QStringLiteral("A_20C")},
+        {"last code", QStringLiteral("YAK_15")},
+        {"code of record 259", QStringLiteral("SPITFIRE9E")},
+        {"code, lower case", QStringLiteral("spitfire9e")},
+        {"code, one character changed", QStringLiteral("SPITFIRE9F")},
+        {"code turned into another code", QStringLiteral("A6M3")},
+        {"code, trailing blank", QStringLiteral("SPITFIRE9E ")},
+        {"code, leading blank", QStringLiteral(" SPITFIRE9E")},
+        {"code twice, as two arguments", QStringLiteral("SPITFIRE9E SPITFIRE9E")},
+        {"code in quotes", QStringLiteral("\"SPITFIRE9E\"")},
+        {"code with NUL", QStringLiteral("SPITFIRE9E") + QChar(0)},
+        {"NUL", QString(1, QChar(0))},
+        {"control characters", QStringLiteral("\x01\x02\x1b[2J\x7f\r\n")},
+        {"code after an escape", QStringLiteral("\x1bSPITFIRE9E")},
+        {"invalid UTF-8", bytes("\xff\xfe\xfd")},
+        {"code with an invalid byte", bytes("SPITFIRE9E\xff")},
+        {"truncated UTF-8 sequence", bytes("\xc3")},
+        {"overlong UTF-8", bytes("\xc0\xaf\xe0\x80\xaf")},
+        {"encoded surrogate", bytes("\xed\xa0\x80")},
+        {"lone surrogate", surrogate},
+        {"right-to-left mark", QStringLiteral("\u200fSPITFIRE9E")},
+        {"full-width letters", QStringLiteral("\uff33\uff30\uff29\uff34")},
+        {"option-like", QStringLiteral("-platform offscreen")},
+        {"path", QStringLiteral("/tmp/../etc/passwd")},
+        {"percent and format codes", QStringLiteral("%s%n%1%%")},
+    };
+}
+
+} // namespace
+
+class TestCmdlineFuzz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bulk();
+    void longText();
+    void startUp_data();
+    void startUp();
+    void program_data();
+    void program();
+};
+
+void TestCmdlineFuzz::bulk()
+{
+    QVERIFY(codeRecords().size() > 250);
+    QStringList texts = generatedTexts();
+    for (const Case &c : tableCases())
+        texts << c.text;
+    int selecting = 0;
+    for (const QString &text : texts) {
+        const int record = recordForArgument(text);
+        QVERIFY2(record == expectedRecord(text),
+                 qPrintable(QStringLiteral("%1 selects %2, expected %3").arg(describe(text)).arg(record).arg(expectedRecord(text))));
+        selecting += record != 0;
+    }
+    // Most of the texts are near misses; the codes themselves select.
+    QVERIFY(selecting >= aircraftCodeCount() - 5);
+}
+
+void TestCmdlineFuzz::longText()
+{
+    for (const QString &text : longTexts())
+        QVERIFY2(recordForArgument(text) == 0, qPrintable(describe(text)));
+}
+
+void TestCmdlineFuzz::startUp_data()
+{
+    QTest::addColumn<QString>("argument");
+    for (const Case &c : tableCases())
+        QTest::newRow(c.name) << c.text;
+    const QStringList longs = longTexts();
+    QTest::newRow("a megabyte of letters") << longs.at(0);
+    QTest::newRow("a megabyte after a code") << longs.at(1);
+    QTest::newRow("5000 codes joined") << longs.at(4);
+    QTest::newRow("3000 empty arguments joined") << longs.at(5);
+    // A spread of codes, each with a character changed.
+    for (int i = 0; i < aircraftCodeCount(); i += 37) {
+        QString changed = aircraftCode(i);
+        changed[changed.size() / 2] = QLatin1Char('#');
+        QTest::newRow(qPrintable(QStringLiteral("changed %1").arg(aircraftCode(i)))) << changed;
+    }
+}
+
+void TestCmdlineFuzz::startUp()
+{
+    QFETCH(QString, argument);
+    const int expected = expectedRecord(argument);
+    frmMain w(argument);
+    QCOMPARE(w.shownLeft(), expected);
+    QCOMPARE(w.shownRight(), 0);
+    QCOMPARE(child<NameList>(w, "cmbNameLeft")->listIndex(), expected);
+    QCOMPARE(child<NameList>(w, "cmbNameRight")->listIndex(), 0);
+    QCOMPARE(child<ValueBox>(w, "txtTypeLeft")->text(), w.aircraft(expected)->TypeDesignation);
+    QCOMPARE(child<ValueBox>(w, "txtYearLeft")->text(), w.aircraft(expected)->Year);
+}
+
+void TestCmdlineFuzz::program_data()
+{
+    // Arguments go through a shell, so that they can be any bytes.
+    QTest::addColumn<QString>("arguments");
+    QTest::newRow("thousands of arguments")
+        << QStringLiteral("$(i=0; while [ $i -lt 4000 ]; do printf 'YAK_15 '; i=$((i+1)); done)");
+    QTest::newRow("invalid bytes, control characters, empty arguments")
+        << QStringLiteral("\"$(printf '\\377\\376\\300\\257')\" \"$(printf 'A_20C\\377')\" "
+                          "\"$(printf '\\001\\033[2J\\177')\" '' ' '");
+}
+
+// The built program lives on until it is closed: it must still be running
+// once it has had time to build and show its window, with arguments the
+// platform hands over from any command line.
+void TestCmdlineFuzz::program()
+{
+    QFETCH(QString, arguments);
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + arguments, QStringLiteral(TARVIK_EXECUTABLE)});
+    QVERIFY2(process.waitForStarted(10000), qPrintable(process.errorString()));
+    const bool ended = process.waitForFinished(1500);
+    const QByteArray output = process.readAll();
+    if (!ended) {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+    QVERIFY2(!ended, qPrintable(QStringLiteral("the program ended (%1, exit code %2): %3")
+                                    .arg(process.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
+                                                                                     : QStringLiteral("exited"))
+                                    .arg(process.exitCode())
+                                    .arg(QString::fromLocal8Bit(output.left(2000)))));
+}
+
+QTEST_MAIN(TestCmdlineFuzz)
+#include "tst_cmdline_fuzz.moc"
