@@ -2,6 +2,8 @@
 
 // Small helpers shared by the widget tests.
 
+#include "app/frmmain.h"
+
 #include <QtTest/QtTest>
 #include <QWidget>
 
@@ -13,4 +15,20 @@ T *child(const QWidget &window, const char *name)
     if (!found)
         qWarning("no child named %s", name);
     return found;
+}
+
+// The seven feature flags in member order, e.g. "1010000".
+inline QString featureFlags(const clsAircraftData &r)
+{
+    return r.FireExtinguisher + r.Gunsight + r.Propellor + r.Canopy + r.EjectorSeat + r.RearMirror
+        + r.AmmoCounter;
+}
+
+// Record i of the window's catalogue; a missing record ends the test run.
+inline const clsAircraftData &recordOf(const frmMain &window, int index)
+{
+    const clsAircraftData *r = window.aircraft(index);
+    if (!r)
+        qFatal("record %d was not created", index);
+    return *r;
 }

@@ -3,6 +3,7 @@
 // odd blanks, multi-line texts and their continuation lines) and the records
 // that are unusual on purpose (the glider, the jets, missing figures).
 #include "app/frmmain.h"
+#include "testsupport.h"
 
 #include <QComboBox>
 #include <QStringList>
@@ -17,11 +18,6 @@ constexpr int kLast = 92;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString flagsOf(const clsAircraftData &r)
-{
-    return r.FireExtinguisher + r.Gunsight + r.Propellor + r.Canopy + r.EjectorSeat
-            + r.RearMirror + r.AmmoCounter;
-}
 
 } // namespace
 
@@ -32,13 +28,7 @@ class TestCatalogueBlock1To2 : public QObject
 private:
     std::unique_ptr<frmMain> w;
 
-    const clsAircraftData &rec(int index)
-    {
-        const clsAircraftData *r = w->aircraft(index);
-        if (!r)
-            qFatal("record %d was not created", index);
-        return *r;
-    }
+    const clsAircraftData &rec(int index) { return recordOf(*w, index); }
 
 private slots:
     void initTestCase() { w = std::make_unique<frmMain>(); }
@@ -148,12 +138,12 @@ private slots:
             QStringLiteral("Best Climb Speed: 212 km/h. Best climb rate: 9.5  m/s @ 0 m"));
         row("14 PowerCaption", rec(14).PowerCaption, QStringLiteral("Kg Thrust"));
         row("83 RangeComments", rec(83).RangeComments, QStringLiteral("At 100% thrust. Max: 1,740 km"));
-        row("0 flags", flagsOf(rec(0)), QStringLiteral("1010000"));
-        row("14 flags", flagsOf(rec(14)), QStringLiteral("0100010"));
-        row("23 flags", flagsOf(rec(23)), QStringLiteral("1010000"));
-        row("56 flags", flagsOf(rec(56)), QStringLiteral("1010101"));
-        row("63 flags", flagsOf(rec(63)), QStringLiteral("0001010"));
-        row("92 flags", flagsOf(rec(92)), QStringLiteral("0010000"));
+        row("0 flags", featureFlags(rec(0)), QStringLiteral("1010000"));
+        row("14 flags", featureFlags(rec(14)), QStringLiteral("0100010"));
+        row("23 flags", featureFlags(rec(23)), QStringLiteral("1010000"));
+        row("56 flags", featureFlags(rec(56)), QStringLiteral("1010101"));
+        row("63 flags", featureFlags(rec(63)), QStringLiteral("0001010"));
+        row("92 flags", featureFlags(rec(92)), QStringLiteral("0010000"));
     }
     void texts()
     {
@@ -257,7 +247,7 @@ private slots:
         QVERIFY(g.Disadvantages.isEmpty());
         QVERIFY(g.Clmb_AltitudeCaption.isEmpty());
         QCOMPARE(g.Ceiling, 0);
-        QCOMPARE(flagsOf(g), QStringLiteral("0000000"));
+        QCOMPARE(featureFlags(g), QStringLiteral("0000000"));
     }
 
     void recordsWithoutSomeFigures()

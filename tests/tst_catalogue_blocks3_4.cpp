@@ -19,12 +19,6 @@ const int kFirst = 93;
 const int kLast = 237;
 const QString kCrLf = QStringLiteral("\r\n");
 
-// The seven feature flags in member order, e.g. "0001010".
-QString flags(const clsAircraftData &r)
-{
-    return r.FireExtinguisher + r.Gunsight + r.Propellor + r.Canopy + r.EjectorSeat
-           + r.RearMirror + r.AmmoCounter;
-}
 
 QStringList lines(const QString &text)
 {
@@ -64,13 +58,7 @@ class tst_catalogue_blocks3_4 : public QObject
 private:
     std::unique_ptr<frmMain> m_w;
 
-    const clsAircraftData &rec(int i) const
-    {
-        const clsAircraftData *r = m_w->aircraft(i);
-        if (!r)
-            qFatal("record %d missing", i);
-        return *r;
-    }
+    const clsAircraftData &rec(int i) const { return recordOf(*m_w, i); }
 
 private slots:
     void initTestCase()
@@ -383,14 +371,14 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QString, expected);
-        QCOMPARE(flags(rec(index)), expected);
+        QCOMPARE(::featureFlags(rec(index)), expected);
     }
 
     void everyRecordSetsAllFlags()
     {
         static const QRegularExpression bits(QStringLiteral("^[01]{7}$"));
         for (int i = kFirst; i <= kLast; ++i)
-            QVERIFY2(bits.match(flags(rec(i))).hasMatch(), qPrintable(rec(i).Name));
+            QVERIFY2(bits.match(::featureFlags(rec(i))).hasMatch(), qPrintable(rec(i).Name));
     }
 
     // Record 127 names no comment member at all.

@@ -48,6 +48,8 @@ QString underscores() { return QString(30, QLatin1Char('_')); }
 
 } // namespace
 
+Q_DECLARE_METATYPE(TextFn)
+
 class TestOrdnance : public QObject
 {
     Q_OBJECT
@@ -296,7 +298,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(TextFn)
 
 QTEST_MAIN(TestOrdnance)
 #include "tst_ordnance.moc"
