@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -766,6 +768,61 @@ QImage placeholder(int index)
     return image;
 }
 
+// The picture in 256 colours: the most frequent colours make the palette and
+// every other colour (the anti-aliased edges) takes its nearest one. An 8-bit
+// picture decodes several times faster than a true-colour one, which is most
+// of the cost of choosing an aircraft, and looks the same at this size.
+QImage toPaletteImage(const QImage &picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            ++counts[line[x] | 0xff000000u];
+    }
+    QVector<QPair<int, QRgb>> byCount;
+    byCount.reserve(counts.size());
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        byCount.append({it.value(), it.key()});
+    // Ties broken by the colour, so that a build always writes the same bytes.
+    std::sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    QVector<QRgb> palette;
+    for (int i = 0; i < byCount.size() && i < 256; ++i)
+        palette.append(byCount[i].second);
+
+    QImage indexed(rgb.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(palette);
+    QHash<QRgb, uchar> nearest;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uchar *out = indexed.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb colour = line[x] | 0xff000000u;
+            auto found = nearest.constFind(colour);
+            if (found == nearest.cend()) {
+                int best = 0;
+                int bestDistance = std::numeric_limits<int>::max();
+                for (int k = 0; k < palette.size(); ++k) {
+                    const int dr = qRed(colour) - qRed(palette[k]);
+                    const int dg = qGreen(colour) - qGreen(palette[k]);
+                    const int db = qBlue(colour) - qBlue(palette[k]);
+                    const int distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+                    if (distance < bestDistance) {
+                        bestDistance = distance;
+                        best = k;
+                    }
+                }
+                found = nearest.insert(colour, uchar(best));
+            }
+            out[x] = *found;
+        }
+    }
+    return indexed;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -787,7 +844,7 @@ int main(int argc, char *argv[])
     int failures = 0;
     for (int i = 0; i < frmMain::kRecordCount; ++i) {
         const clsAircraftData *record = catalogue.aircraft(i);
-        const QImage image = record ? pictureOfRecord(*record) : placeholder(i);
+        const QImage image = toPaletteImage(record ? pictureOfRecord(*record) : placeholder(i));
         const QString path = folder.filePath(QStringLiteral("aircraft_%1.png").arg(i, 3, 10, QLatin1Char('0')));
         // Save to a temporary name first so that an interrupted run never
         // leaves a half-written picture behind a fresh time stamp.
