@@ -8,18 +8,11 @@
 #include <functional>
 #include <memory>
 
-class QAction;
 class QImage;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class QStatusBar;
 class QWidget;
-class NameList;
-class IconBox;
-class PictureBox;
 class ImageList;
 class PrinterSetup;
 
@@ -55,7 +48,7 @@ public:
 
     // The printer that Print uses and the printer dialog sets up.
     QPrinter *currentPrinter();
-    // Test seams: the printer dialog and the reference windows.
+    // Test seam: the printer dialog.
     void setPrinterSetup(std::unique_ptr<PrinterSetup> setup);
     // Sees the image Print sends once the printer has taken the job, while
     // the window still wears its print colours.
