@@ -196,6 +196,8 @@ void TestStartup::focusOrder()
     frmMain w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // At start-up the focus is on the left name list.
+    QCOMPARE(w.focusWidget() ? w.focusWidget()->objectName() : QString(), QStringLiteral("cmbNameLeft"));
     const QStringList order = {
         "cmbNameLeft", "cmdMatchLeft", "cmbNameRight", "cmdMatchRight", "cmdShowAdvantages",
         "cmdShowAltData", "cmdGoToStartLeft", "cmdPrevLeft", "cmdNextLeft", "cmdGoToEndLeft",
