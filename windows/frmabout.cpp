@@ -2,6 +2,7 @@
 
 #include "app/version.h"
 #include "platform/controls.h"
+#include "platform/singlewindow.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -11,13 +12,12 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPixmap>
-#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 
 namespace {
 
-QPointer<frmAbout> g_instance;
+SingleWindow<frmAbout> g_window;
 
 const QString kApplicationTitle = QStringLiteral("Quenby408");
 const QString kContactAddress = QStringLiteral("tarvik@example.org");
@@ -289,28 +289,20 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
 void frmAbout::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
-    // Closed means unloaded: a show from here on loads a fresh box, even
-    // before this one has been destroyed.
-    if (event->isAccepted() && g_instance == this)
-        g_instance = nullptr;
+    g_window.closed(this, event);
 }
 
 frmAbout *frmAbout::instance()
 {
-    return g_instance.data();
+    return g_window.instance();
 }
 
 frmAbout *frmAbout::showInstance()
 {
-    if (!g_instance)
-        g_instance = new frmAbout();
-    g_instance->show();
-    g_instance->raise();
-    return g_instance.data();
+    return g_window.show([] { return new frmAbout(); });
 }
 
 void frmAbout::unloadInstance()
 {
-    if (g_instance)
-        delete g_instance.data();
+    g_window.unload();
 }

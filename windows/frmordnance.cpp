@@ -1,13 +1,13 @@
 #include "windows/frmordnance.h"
 
 #include "platform/controls.h"
+#include "platform/singlewindow.h"
 #include "windows/ordnancetexts.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -17,7 +17,7 @@
 
 namespace {
 
-QPointer<frmOrdnance> g_instance;
+SingleWindow<frmOrdnance> g_window;
 
 // Window and control geometry, in twips.
 constexpr int kClientWidth = 7560;
@@ -173,31 +173,20 @@ void frmOrdnance::showEvent(QShowEvent *event)
 void frmOrdnance::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
-    // A closed window is gone even before its deferred deletion: a show
-    // request from now on must load a fresh one.
-    if (event->isAccepted() && g_instance == this)
-        g_instance.clear();
+    g_window.closed(this, event);
 }
 
 frmOrdnance *frmOrdnance::instance()
 {
-    return g_instance.data();
+    return g_window.instance();
 }
 
 frmOrdnance *frmOrdnance::showInstance()
 {
-    if (!g_instance)
-        g_instance = new frmOrdnance();
-    if (g_instance->isMinimized())
-        g_instance->setWindowState(g_instance->windowState() & ~Qt::WindowMinimized);
-    g_instance->show();
-    g_instance->raise();
-    g_instance->activateWindow();
-    return g_instance.data();
+    return g_window.show([] { return new frmOrdnance(); });
 }
 
 void frmOrdnance::unloadInstance()
 {
-    if (g_instance)
-        delete g_instance.data();
+    g_window.unload();
 }

@@ -1,16 +1,16 @@
 #include "windows/frmshowhelp.h"
 
 #include "platform/controls.h"
+#include "platform/singlewindow.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QIcon>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTextBrowser>
 
 namespace {
-QPointer<frmShowHelp> g_instance;
+SingleWindow<frmShowHelp> g_window;
 
 // The document lays its lists out with a bullet or dash, a tab, and a
 // hanging indent of 27 px; tab stops every 27 px line the text up with it.
@@ -64,32 +64,20 @@ frmShowHelp::~frmShowHelp() = default;
 void frmShowHelp::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
-    // The window is on its way out (it deletes itself once control returns
-    // to the event loop): a show request from now on must load a fresh one.
-    if (event->isAccepted() && g_instance == this)
-        g_instance = nullptr;
+    g_window.closed(this, event);
 }
 
 frmShowHelp *frmShowHelp::instance()
 {
-    return g_instance.data();
+    return g_window.instance();
 }
 
 frmShowHelp *frmShowHelp::showInstance()
 {
-    if (!g_instance)
-        g_instance = new frmShowHelp();
-    frmShowHelp *window = g_instance.data();
-    if (window->isMinimized())
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
+    return g_window.show([] { return new frmShowHelp(); });
 }
 
 void frmShowHelp::unloadInstance()
 {
-    if (g_instance)
-        delete g_instance.data();
+    g_window.unload();
 }
