@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -41,22 +43,42 @@ QString lookAlikeFamily()
 
 } // namespace
 
+bool formFontIsBitmap()
+{
+    // The look-alike has a single 13-pixel strike. On a scaled screen Qt
+    // stretches a bitmap font's advances but not its glyphs, leaving small,
+    // spread-out text, so any device pixel ratio other than 1 takes the
+    // scalable font. Windows open on the primary screen and keep the font
+    // they were made with.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen && !qFuzzyCompare(screen->devicePixelRatio(), qreal(1)))
+        return false;
+    return !lookAlikeFamily().isEmpty();
+}
+
 QFont formFont(bool bold)
 {
     QFont font;
-    const QString family = lookAlikeFamily();
-    if (!family.isEmpty() && !bold) {
+    if (!bold && formFontIsBitmap()) {
+        const QString family = lookAlikeFamily();
         // The look-alike's one strike: 13 pixels is 8.25 pt at 96 dots per inch.
         font.setFamily(family);
         font.setPixelSize(13);
         return font;
     }
     // The look-alike has no bold strike, and a bitmap font cannot be
-    // emboldened: bold captions use a scalable sans serif of the same size.
+    // emboldened: bold captions, and every caption on a scaled screen, use a
+    // scalable sans serif of the same size.
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
                       QStringLiteral("DejaVu Sans")});
     font.setPixelSize(11);
     font.setBold(bold);
+    // Regular text in this face runs about 8 % wider than the look-alike the
+    // captions were sized for ("Climb to 10,000m (minutes): *" must fit
+    // 136 pixels); a slightly tighter tracking keeps every caption whole
+    // without shrinking the letters.
+    if (!bold)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
     return font;
 }
 

@@ -28,6 +28,9 @@ QRect twipsRect(int left, int top, int width, int height);
 // The font the forms are drawn in: a look-alike of the classic 8.25 pt sans
 // serif where the system has one, else a scalable sans serif of that size.
 QFont formFont(bool bold = false);
+// Whether formFont() gives the bitmap look-alike for regular text: only on an
+// unscaled screen, and only where the system has it.
+bool formFontIsBitmap();
 
 // The system colours the forms use.
 QColor buttonFaceColour();

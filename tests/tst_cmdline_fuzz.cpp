@@ -6,11 +6,15 @@
 #include "app/frmmain.h"
 #include "app/rules.h"
 #include "platform/controls.h"
+#include "probesupport.h"
 #include "testsupport.h"
 
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -137,7 +141,28 @@ QList<Case> tableCases()
         {"option-like", QStringLiteral("-platform offscreen")},
         {"path", QStringLiteral("/tmp/../etc/passwd")},
         {"percent and format codes", QStringLiteral("%s%n%1%%")},
+        {"Qt option", QStringLiteral("-reverse")},
+        {"Qt option and a code", QStringLiteral("-reverse SPITFIRE9E")},
+        {"Qt option with a value", QStringLiteral("-style fusion")},
+        {"Qt option with a file", QStringLiteral("-stylesheet /etc/passwd")},
     };
+}
+
+// Qt's own command-line options, with a value where they take one. "FILE"
+// stands for a file that must never be opened.
+const QList<QStringList> &qtOptionList()
+{
+    static const QList<QStringList> options = {
+        {"-reverse"}, {"--reverse"}, {"-platform", "nosuch"}, {"--platform", "nosuch"},
+        {"-platform", "xcb"}, {"-platformpluginpath", "/nonexistent"}, {"-platformtheme", "nosuch"},
+        {"-plugin", "nosuch"}, {"-qwindowgeometry", "100x100+10+10"}, {"-geometry", "100x100+10+10"},
+        {"-qwindowicon", "FILE"}, {"-icon", "FILE"}, {"-qwindowtitle", "Other"}, {"-title", "Other"},
+        {"-session", "other"}, {"-display", ":4321"}, {"-name", "other"}, {"-dialogs", "xp"},
+        {"-nograb"}, {"-dograb"}, {"-sync"}, {"-visual", "24"}, {"-fontengine", "freetype"},
+        {"-style", "windows"}, {"-style=windows"}, {"-stylesheet", "FILE"}, {"-stylesheet=FILE"},
+        {"-widgetcount"}, {"-testability"}, {"-qmljsdebugger=port:4321"},
+    };
+    return options;
 }
 
 } // namespace
@@ -153,6 +178,8 @@ private slots:
     void startUp();
     void program_data();
     void program();
+    void qtOptions_data();
+    void qtOptions();
 };
 
 void TestCmdlineFuzz::bulk()
@@ -246,6 +273,44 @@ void TestCmdlineFuzz::program()
                                                                                      : QStringLiteral("exited"))
                                     .arg(process.exitCode())
                                     .arg(QString::fromLocal8Bit(output.left(2000)))));
+}
+
+void TestCmdlineFuzz::qtOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    for (const QStringList &option : qtOptionList()) {
+        const QString name = option.join(QLatin1Char(' '));
+        QTest::newRow(qPrintable(name)) << option;
+        QTest::newRow(qPrintable(name + QStringLiteral(" SPITFIRE9E")))
+            << option + QStringList{QStringLiteral("SPITFIRE9E")};
+    }
+}
+
+// Every argument is the program's: Qt's options are no codes, so each of
+// them shows record 0 on the left and changes nothing else. The file an
+// option names is a pipe without a writer, where any read would hang.
+void TestCmdlineFuzz::qtOptions()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("never-read"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (QString &argument : arguments)
+        argument.replace(QLatin1String("FILE"), pipe);
+
+    static const ProbeReport plain = runProbe({QStringLiteral("state")});
+    QVERIFY(!plain.isEmpty());
+    QString failure;
+    const ProbeReport report = runProbe(QStringList{QStringLiteral("state")} + arguments, {}, &failure);
+    QVERIFY2(!report.isEmpty(), qPrintable(failure));
+    QCOMPARE(report.value(QStringLiteral("left")), QStringLiteral("0"));
+    QCOMPARE(report.value(QStringLiteral("right")), QStringLiteral("0"));
+    QCOMPARE(report.value(QStringLiteral("title")), QStringLiteral("Tarvik 4.08"));
+    QCOMPARE(report.value(QStringLiteral("direction")), QStringLiteral("ltr"));
+    QCOMPARE(report.value(QStringLiteral("platform")), QStringLiteral("offscreen"));
+    QCOMPARE(report.value(QStringLiteral("arguments")), QString());
+    for (const char *key : {"style", "stylesheet", "size"})
+        QCOMPARE(report.value(QLatin1String(key)), plain.value(QLatin1String(key)));
 }
 
 QTEST_MAIN(TestCmdlineFuzz)

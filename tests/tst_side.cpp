@@ -24,7 +24,6 @@ private slots:
     void featureIcons();
     void userChoosesWithKeyboard();
     void typedTextLeavesSideAlone();
-    void captionsFitForEveryRecord();
 };
 
 namespace {
@@ -333,36 +332,6 @@ void TestSide::typedTextLeavesSideAlone()
     QCOMPARE(w.shownLeft(), 0);
     QTest::mouseClick(child<QPushButton>(w, "cmdGoToEndRight"), Qt::LeftButton);
     QCOMPARE(w.shownRight(), 289);
-}
-
-void TestSide::captionsFitForEveryRecord()
-{
-    frmMain w;
-    const QList<FormLabel *> labels = w.findChildren<FormLabel *>();
-    QVERIFY(labels.size() >= 48);
-    const auto check = [&](int record) {
-        for (FormLabel *label : labels) {
-            const QFontMetrics metrics(label->font());
-            for (const QString &line : label->text().split(QStringLiteral("\r\n"))) {
-                if (metrics.horizontalAdvance(line) > label->width())
-                    return QStringLiteral("record %1: %2 \"%3\" is %4 px wide, the label %5")
-                        .arg(record)
-                        .arg(label->objectName(), line)
-                        .arg(metrics.horizontalAdvance(line))
-                        .arg(label->width());
-            }
-        }
-        return QString();
-    };
-    for (int record = 0; record < frmMain::kRecordCount; ++record) {
-        select(w, true, record);
-        select(w, false, record);
-        for (int state = 0; state < 3; ++state) {
-            const QString clipped = check(record);
-            QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
-            w.cmdShowAltData_Click();
-        }
-    }
 }
 
 QTEST_MAIN(TestSide)

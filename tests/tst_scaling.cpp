@@ -1,0 +1,122 @@
+// The windows on scaled screens: the scale factor is fixed when the program
+// starts, so each factor is one run of the probe program. At factor 1 the
+// forms keep the bitmap look-alike; at any other factor every control of
+// every window uses a scalable font, the text grows with the factor, nothing
+// is clipped for any record, and pictures and icons keep their places.
+
+#include "probesupport.h"
+
+#include <QFile>
+
+namespace {
+
+using Report = ProbeReport;
+
+// The probe's report at a scale factor; empty when it did not run.
+Report probe(const QString &factor)
+{
+    QString failure;
+    const Report report = runProbe({QStringLiteral("scaling")}, {{QStringLiteral("QT_SCALE_FACTOR"), factor}}, &failure);
+    if (report.isEmpty())
+        qWarning("probe at factor %s %s", qPrintable(factor), qPrintable(failure));
+    return report;
+}
+
+// Runs at each factor at most once.
+const Report &reportAt(const QString &factor)
+{
+    static QHash<QString, Report> reports;
+    if (!reports.contains(factor))
+        reports.insert(factor, probe(factor));
+    return reports[factor];
+}
+
+bool lookAlikeInstalled()
+{
+    return QFile::exists(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
+}
+
+const char *const kInkLabels[] = {"lblWeightEmptyLeft", "lblTypeLeft", "lblPowerToWeightRight"};
+
+} // namespace
+
+class TestScaling : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fontsAndClipping_data();
+    void fontsAndClipping();
+    void textGrowsWithTheFactor_data();
+    void textGrowsWithTheFactor();
+};
+
+void TestScaling::fontsAndClipping_data()
+{
+    QTest::addColumn<QString>("factor");
+    for (const char *factor : {"1", "1.25", "1.5", "1.75", "2", "3"})
+        QTest::newRow(factor) << QString::fromLatin1(factor);
+}
+
+void TestScaling::fontsAndClipping()
+{
+    QFETCH(QString, factor);
+    const Report &report = reportAt(factor);
+    QVERIFY2(!report.isEmpty(), "the probe did not run");
+    QCOMPARE(report.value(QStringLiteral("ratio")).toDouble(), factor.toDouble());
+
+    // The comparison window's regular captions use the look-alike only at 1.
+    const int bitmapFonts = report.value(QStringLiteral("bitmap-fonts")).toInt();
+    if (factor == QLatin1String("1")) {
+        if (lookAlikeInstalled())
+            QVERIFY(bitmapFonts > 100);
+    } else {
+        QVERIFY2(bitmapFonts == 0, qPrintable(report.value(QStringLiteral("bitmap-font-users"))));
+    }
+
+    const QStringList clipped = report.values(QStringLiteral("clipped"));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+
+    // Pictures and icons stay where they are at factor 1.
+    const Report &unscaled = reportAt(QStringLiteral("1"));
+    int places = 0;
+    for (auto it = unscaled.cbegin(); it != unscaled.cend(); ++it) {
+        if (!it.key().startsWith(QLatin1String("place-")))
+            continue;
+        ++places;
+        QCOMPARE(report.value(it.key()), it.value());
+    }
+    QVERIFY(places >= 18);
+}
+
+void TestScaling::textGrowsWithTheFactor_data()
+{
+    QTest::addColumn<QString>("factor");
+    QTest::newRow("1.5") << QStringLiteral("1.5");
+    QTest::newRow("2") << QStringLiteral("2");
+}
+
+// The height of a label's text in device pixels grows with the factor, as
+// it does with a scalable font; a bitmap strike keeps its height.
+void TestScaling::textGrowsWithTheFactor()
+{
+    QFETCH(QString, factor);
+    const Report &unscaled = reportAt(QStringLiteral("1"));
+    const Report &scaled = reportAt(factor);
+    QVERIFY(!unscaled.isEmpty() && !scaled.isEmpty());
+    for (const char *label : kInkLabels) {
+        const QString key = QStringLiteral("ink-") + QLatin1String(label);
+        const double atOne = unscaled.value(key).toDouble();
+        const double growth = scaled.value(key).toDouble() / atOne;
+        QVERIFY2(atOne >= 8, label);
+        QVERIFY2(growth >= 0.8 * factor.toDouble() && growth <= 1.25 * factor.toDouble(),
+                 qPrintable(QStringLiteral("%1: %2 rows at 1, %3 at %4")
+                                .arg(QLatin1String(label))
+                                .arg(atOne)
+                                .arg(scaled.value(key))
+                                .arg(factor)));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestScaling)
+#include "tst_scaling.moc"
