@@ -1,6 +1,7 @@
 #include "app/frmmain.h"
 #include "app/frmmain_side.h"
 #include "app/rules.h"
+#include "platform/controls.h"
 #include "platform/printersetup.h"
 #include "windows/frmabout.h"
 #include "windows/frmordnance.h"
@@ -17,6 +18,9 @@ frmMain::frmMain(const QString &argumentText, QWidget *parent)
     , CommonDialog1(std::make_unique<PrintDialogSetup>())
 {
     setObjectName(QStringLiteral("frmMain"));
+    // Set before any control exists, so that every control is made in the
+    // form's font rather than laid out once in the default one.
+    setFont(formFont());
     buildLayout();
     buildMenus();
     Form_Load();

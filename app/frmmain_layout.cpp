@@ -54,7 +54,8 @@ public:
     {
         auto *b = new FormButton(caption, m_client);
         place(b, name, x, y, w, h);
-        b->setFont(formFont(bold));
+        if (bold)
+            b->setFont(formFont(true));
         b->setToolTip(tooltip);
         return b;
     }
@@ -64,7 +65,7 @@ public:
         auto *i = new IconBox(m_client);
         place(i, name, x, y, 525, 480);
         i->setToolTip(tooltip);
-        i->setPicture(QPixmap(picture));
+        i->setPicture(pngPixmap(picture));
         return i;
     }
 
@@ -88,8 +89,6 @@ private:
     {
         w->setObjectName(QLatin1String(name));
         w->setGeometry(twipsRect(x, y, width, height));
-        if (!w->font().bold())
-            w->setFont(formFont());
     }
 
     QWidget *m_client;
@@ -100,7 +99,7 @@ private:
 void frmMain::buildLayout()
 {
     setWindowTitle(QStringLiteral("Tarvik 4.08"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/window.png")));
+    setWindowIcon(pngIcon(QStringLiteral(":/icons/window.png")));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -339,7 +338,7 @@ void frmMain::buildLayout()
     // Bottom buttons.
     cmdShowOrdnance = b.button("cmdShowOrdnance", 600, 9720, 600, 550, QString(), false,
                                QStringLiteral("Display Ordnance data"));
-    cmdShowOrdnance->setIcon(QIcon(QStringLiteral(":/icons/ordnance.png")));
+    cmdShowOrdnance->setIcon(pngIcon(QStringLiteral(":/icons/ordnance.png")));
     cmdShowOrdnance->setIconSize(QSize(35, 32));
     cmdPrint = b.button("cmdPrint", 11280, 9720, 975, 550, QStringLiteral("&Print"), true);
 

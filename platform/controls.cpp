@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
+#include <QImageReader>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPalette>
@@ -80,6 +82,20 @@ QFont formFont(bool bold)
     if (!bold)
         font.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
     return font;
+}
+
+QPixmap pngPixmap(const QString &path)
+{
+    // Without detection the reader uses the format it is given and never
+    // asks the plugins whether they know the file better.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+QIcon pngIcon(const QString &path)
+{
+    return QIcon(pngPixmap(path));
 }
 
 QColor buttonFaceColour()
@@ -311,7 +327,7 @@ QPixmap ImageList::picture(int position) const
         return QPixmap();
     QPixmap pixmap;
     if (!QPixmapCache::find(file, &pixmap)) {
-        pixmap.load(file);
+        pixmap = pngPixmap(file);
         QPixmapCache::insert(file, pixmap);
     }
     return pixmap;

@@ -17,6 +17,8 @@
 #include <functional>
 
 class QFont;
+class QIcon;
+class QPixmap;
 
 // 15 twips are one pixel at 96 dots per inch.
 constexpr int twipsToPixels(int twips)
@@ -31,6 +33,12 @@ QFont formFont(bool bold = false);
 // Whether formFont() gives the bitmap look-alike for regular text: only on an
 // unscaled screen, and only where the system has it.
 bool formFontIsBitmap();
+
+// A PNG picture or icon from the resources, read by Qt's built-in reader:
+// probing the image plugins for a file's format loads them, which costs
+// start-up time.
+QPixmap pngPixmap(const QString &path);
+QIcon pngIcon(const QString &path);
 
 // The system colours the forms use.
 QColor buttonFaceColour();

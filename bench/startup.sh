@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Start-up of Tarvik against a bare Qt window with one 290-item combo box:
+# both programs start alternately, pinned to one core, offscreen, each
+# ending once its window is shown. Prints the two medians and their ratio.
+#
+#   bench/startup.sh [build folder] [runs]     (default: build, 20 runs each)
+set -euo pipefail
+build=${1:-build}
+runs=${2:-20}
+tarvik="$build/bench/startup_tarvik"
+bare="$build/bench/startup_bare"
+for program in "$tarvik" "$bare"; do
+    [ -x "$program" ] || { echo "$0: $program is not built" >&2; exit 1; }
+done
+export QT_QPA_PLATFORM=offscreen
+core=$(taskset -pc $$ | sed 's/.*: //; s/[,-].*//')
+
+# Milliseconds one start of the program took.
+time_one() {
+    local start end
+    start=$EPOCHREALTIME
+    taskset -c "$core" "$1" >/dev/null 2>&1
+    end=$EPOCHREALTIME
+    echo "($end - $start) * 1000" | bc -l
+}
+
+median() {
+    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# One start of each first, so that both read their libraries from the cache.
+time_one "$tarvik" >/dev/null
+time_one "$bare" >/dev/null
+tarvik_times=() bare_times=()
+for _ in $(seq "$runs"); do
+    tarvik_times+=("$(time_one "$tarvik")")
+    bare_times+=("$(time_one "$bare")")
+done
+tarvik_median=$(printf '%s\n' "${tarvik_times[@]}" | median)
+bare_median=$(printf '%s\n' "${bare_times[@]}" | median)
+printf 'bare window: median %.1f ms\n' "$bare_median"
+printf 'Tarvik:      median %.1f ms\n' "$tarvik_median"
+printf 'ratio:       %.2f\n' "$(echo "$tarvik_median / $bare_median" | bc -l)"
