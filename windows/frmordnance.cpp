@@ -3,10 +3,10 @@
 #include "platform/controls.h"
 #include "platform/singlewindow.h"
 #include "windows/ordnancetexts.h"
+#include "windows/referencewindow.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
@@ -88,7 +88,7 @@ frmOrdnance::frmOrdnance()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmOrdnance"));
     setWindowTitle(QStringLiteral("Aircraft Ordnance Descriptions"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/reference.png")));
+    setWindowIcon(referenceWindowIcon());
     setFont(formFont());
 
     const QSize clientSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));

@@ -2,10 +2,10 @@
 
 #include "platform/controls.h"
 #include "platform/singlewindow.h"
+#include "windows/referencewindow.h"
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QIcon>
 #include <QScrollBar>
 #include <QTextBrowser>
 
@@ -37,7 +37,7 @@ frmShowHelp::frmShowHelp()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmShowHelp"));
     setWindowTitle(QStringLiteral("Tarvik Readme"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/reference.png")));
+    setWindowIcon(referenceWindowIcon());
     setFont(formFont());
 
     // The client area's top-left corner goes to its place on the screen;
