@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -208,10 +209,12 @@ void TestAbout::windowSettings()
     QCOMPARE(box->windowTitle(), QStringLiteral("About Tarvik"));
     QVERIFY(box->parentWidget() == nullptr);
 
-    // Fixed client area of 5730 x 3555 twips at 2340, 1935 twips.
+    // Fixed client area of 5730 x 3555 twips at 2340, 1935 twips from the
+    // primary screen's corner (tst_windowplaces: a screen away from 0, 0).
     QCOMPARE(box->size(), QSize(382, 237));
     QCOMPARE(box->minimumSize(), box->maximumSize());
-    QCOMPARE(box->geometry().topLeft(), QPoint(156, 129));
+    QCOMPARE(box->geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft(),
+             QPoint(156, 129));
 
     const Qt::WindowFlags flags = box->windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);

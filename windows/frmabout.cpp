@@ -104,9 +104,7 @@ frmAbout::frmAbout()
     setWindowIcon(referenceWindowIcon());
     setFont(formFont());
 
-    const QRect client = twipsRect(2340, 1935, 5730, 3555);
-    setGeometry(client);
-    setFixedSize(client.size());
+    placeOnPrimaryScreen(this, twipsRect(2340, 1935, 5730, 3555));
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));

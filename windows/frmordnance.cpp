@@ -6,9 +6,7 @@
 #include "windows/referencewindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTabBar>
@@ -91,13 +89,7 @@ frmOrdnance::frmOrdnance()
     setWindowIcon(referenceWindowIcon());
     setFont(formFont());
 
-    const QSize clientSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
-    setFixedSize(clientSize);
-    QPoint screenOrigin;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        screenOrigin = screen->geometry().topLeft();
-    setGeometry(QRect(screenOrigin + QPoint(twipsToPixels(kScreenLeft), twipsToPixels(kScreenTop)),
-                      clientSize));
+    placeOnPrimaryScreen(this, twipsRect(kScreenLeft, kScreenTop, kClientWidth, kClientHeight));
 
     SSTab1 = new CountryTabs(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

@@ -40,11 +40,7 @@ frmShowHelp::frmShowHelp()
     setWindowIcon(referenceWindowIcon());
     setFont(formFont());
 
-    // The client area's top-left corner goes to its place on the screen;
-    // setGeometry places the client area, not the frame.
-    const QRect client = twipsRect(6750, 1800, 9120, 7425);
-    setGeometry(client);
-    setFixedSize(client.size());
+    placeOnPrimaryScreen(this, twipsRect(6750, 1800, 9120, 7425));
 
     rtbRichTextBox1 = new QTextBrowser(this);
     rtbRichTextBox1->setObjectName(QStringLiteral("rtbRichTextBox1"));
