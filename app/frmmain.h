@@ -13,6 +13,7 @@ class QPrinter;
 class QPushButton;
 class QStatusBar;
 class QWidget;
+class FormClient;
 class ImageList;
 class PrinterSetup;
 
@@ -130,7 +131,7 @@ private:
     std::unique_ptr<Side> m_left;
     std::unique_ptr<Side> m_right;
 
-    QWidget *m_client = nullptr;
+    FormClient *m_client = nullptr;
     ImageList *imgImageList = nullptr;
     ImageList *imgImageList1 = nullptr;
     QPushButton *cmdShowAdvantages = nullptr;

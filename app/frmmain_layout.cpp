@@ -103,12 +103,10 @@ void frmMain::buildLayout()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    m_client = new QWidget(this);
+    m_client = new FormClient(this);
     m_client->setObjectName(QStringLiteral("frmMainClient"));
     m_client->setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
-    m_client->setAutoFillBackground(true);
     setCentralWidget(m_client);
-    setWindowWhite(false);
 
     Builder b(m_client);
     Side &L = *m_left;

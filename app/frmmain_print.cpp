@@ -61,9 +61,8 @@ void printImage(QPrinter &printer, const QImage &image,
 
 void frmMain::setWindowWhite(bool white)
 {
-    QPalette p = m_client->palette();
-    p.setColor(QPalette::Window, white ? QColor(Qt::white) : buttonFaceColour());
-    m_client->setPalette(p);
+    // Only the window's own background: the controls keep their colours.
+    m_client->setBackColor(white ? QColor(Qt::white) : buttonFaceColour());
 }
 
 void frmMain::cmdPrint_Click()

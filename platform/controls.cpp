@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -108,6 +110,36 @@ QColor buttonTextColour()
     return QApplication::palette().color(QPalette::Active, QPalette::ButtonText);
 }
 
+FormClient::FormClient(QWidget *parent)
+    : QWidget(parent)
+    , m_backColor(buttonFaceColour())
+{
+    // The controls draw in the window's design colours whatever the form's
+    // background is at the moment.
+    QPalette p = palette();
+    p.setColor(QPalette::Window, buttonFaceColour());
+    setPalette(p);
+}
+
+void FormClient::setBackColor(const QColor &colour)
+{
+    if (colour == m_backColor)
+        return;
+    m_backColor = colour;
+    update();
+}
+
+QColor FormClient::backColor() const
+{
+    return m_backColor;
+}
+
+void FormClient::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), m_backColor);
+}
+
 FormLabel::FormLabel(QWidget *parent)
     : QLabel(parent)
 {
@@ -152,6 +184,12 @@ ValueBox::ValueBox(QWidget *parent)
     p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
     p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
     setPalette(p);
+}
+
+FormButton::FormButton(const QString &text, QWidget *parent)
+    : QPushButton(text, parent)
+{
+    setAutoFillBackground(true);
 }
 
 void FormButton::paintEvent(QPaintEvent *event)
@@ -233,6 +271,9 @@ NameList::NameList(QWidget *parent)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(20);
+    // The style rounds the frame's corners; what shows there is the list's
+    // own face, not whatever the window behind it is painted in.
+    setAutoFillBackground(true);
     connect(this, &QComboBox::activated, this, [this](int) {
         if (m_click)
             m_click();
@@ -275,6 +316,7 @@ void NameList::setClickHandler(std::function<void()> handler)
 IconBox::IconBox(QWidget *parent)
     : QLabel(parent)
 {
+    setAutoFillBackground(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 

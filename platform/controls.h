@@ -44,6 +44,25 @@ QIcon pngIcon(const QString &path);
 QColor buttonFaceColour();
 QColor buttonTextColour();
 
+// A form's client area, painted in a background colour of its own. The
+// colour stays out of the palette on purpose: the controls on the form
+// inherit the palette, and their frames, scroll bars and button faces must
+// not follow when the form alone changes colour, as it does while printed.
+class FormClient : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FormClient(QWidget *parent = nullptr);
+    void setBackColor(const QColor &colour);
+    QColor backColor() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_backColor;
+};
+
 // A caption on an opaque background; its text colour and background can be
 // set on their own, as the advantage marks and printing do.
 class FormLabel : public QLabel
@@ -76,12 +95,13 @@ private:
 };
 
 // A push button whose caption wraps onto further lines when it is wider
-// than the button, as the classic buttons do.
+// than the button, as the classic buttons do. Like the name list, it covers
+// its whole rectangle, rounded corners included, in its own face colour.
 class FormButton : public QPushButton
 {
     Q_OBJECT
 public:
-    using QPushButton::QPushButton;
+    explicit FormButton(const QString &text, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -122,7 +142,8 @@ private:
     bool m_textEdited = false;
 };
 
-// A borderless box showing one small icon at its own size.
+// A borderless box showing one small icon at its own size, on a background
+// of its own where the icon is transparent.
 class IconBox : public QLabel
 {
     Q_OBJECT

@@ -18,5 +18,6 @@ qt_add_resources(tarvikcore "icons"
         ${CMAKE_CURRENT_LIST_DIR}/icons/ordnance.png
         ${CMAKE_CURRENT_LIST_DIR}/icons/window.png
         ${CMAKE_CURRENT_LIST_DIR}/icons/reference.png
+        ${CMAKE_CURRENT_LIST_DIR}/icons/reference_48.png
         ${CMAKE_CURRENT_LIST_DIR}/icons/about.png
 )

@@ -1,18 +1,24 @@
 #include "platform/registry.h"
 #include "windows/frmabout.h"
+#include "windows/frmordnance.h"
+#include "windows/frmshowhelp.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -119,6 +125,7 @@ private slots:
 
     void versionLabel();
     void windowSettings();
+    void referenceWindowsShareTheIcon();
     void secondShowLeavesOneBox();
     void closing_data();
     void closing();
@@ -202,10 +209,12 @@ void TestAbout::windowSettings()
     QCOMPARE(box->windowTitle(), QStringLiteral("About Tarvik"));
     QVERIFY(box->parentWidget() == nullptr);
 
-    // Fixed client area of 5730 x 3555 twips at 2340, 1935 twips.
+    // Fixed client area of 5730 x 3555 twips at 2340, 1935 twips from the
+    // primary screen's corner (tst_windowplaces: a screen away from 0, 0).
     QCOMPARE(box->size(), QSize(382, 237));
     QCOMPARE(box->minimumSize(), box->maximumSize());
-    QCOMPARE(box->geometry().topLeft(), QPoint(156, 129));
+    QCOMPARE(box->geometry().topLeft() - QGuiApplication::primaryScreen()->geometry().topLeft(),
+             QPoint(156, 129));
 
     const Qt::WindowFlags flags = box->windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
@@ -238,6 +247,28 @@ void TestAbout::windowSettings()
     QCOMPARE(grey->palette().color(QPalette::Window), QColor(128, 128, 128));
     QCOMPARE(white->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(white->y(), grey->y() + 1);
+}
+
+void TestAbout::referenceWindowsShareTheIcon()
+{
+    // The About box, the ordnance window and the readme window: one icon,
+    // offered at 32 and 48 pixels, the 48 one drawn at that size rather
+    // than the 32 one scaled up.
+    const QImage drawn48 = QImage(QStringLiteral(":/icons/reference_48.png"))
+                               .convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!drawn48.isNull());
+    const QList<QWidget *> windows = {frmAbout::showInstance(), frmOrdnance::showInstance(),
+                                      frmShowHelp::showInstance()};
+    for (const QWidget *window : windows) {
+        const QIcon icon = window->windowIcon();
+        QList<QSize> sizes = icon.availableSizes();
+        std::sort(sizes.begin(), sizes.end(),
+                  [](const QSize &a, const QSize &b) { return a.width() < b.width(); });
+        QCOMPARE(sizes, (QList<QSize>{QSize(32, 32), QSize(48, 48)}));
+        QCOMPARE(icon.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32), drawn48);
+    }
+    frmOrdnance::unloadInstance();
+    frmShowHelp::unloadInstance();
 }
 
 void TestAbout::secondShowLeavesOneBox()

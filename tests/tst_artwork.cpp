@@ -150,6 +150,7 @@ void tst_artwork::iconsLoadAtTheirSize_data()
         QTest::newRow(name) << QStringLiteral(":/icons/%1.png").arg(QLatin1String(name)) << feature;
     QTest::newRow("window") << QStringLiteral(":/icons/window.png") << QSize(16, 16);
     QTest::newRow("reference") << QStringLiteral(":/icons/reference.png") << QSize(32, 32);
+    QTest::newRow("reference 48") << QStringLiteral(":/icons/reference_48.png") << QSize(48, 48);
     QTest::newRow("about") << QStringLiteral(":/icons/about.png") << QSize(48, 48);
 }
 

@@ -13,14 +13,18 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -72,7 +76,8 @@ struct WindowState
     static WindowState of(QWidget *client)
     {
         WindowState s;
-        s.clientBack = client->palette().color(QPalette::Window);
+        const auto *form = qobject_cast<FormClient *>(client);
+        s.clientBack = form ? form->backColor() : QColor();
         for (const char *name : kLabels) {
             auto *label = client->findChild<FormLabel *>(QLatin1String(name));
             s.labelBacks << (label ? label->backColor().name() : QStringLiteral("missing"));
@@ -115,6 +120,55 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Compares the printed image with the window as it stood just before Print,
+// pixel by pixel, by what the screen showed there: the window's own
+// background must be white, every kept control (name lists, boxes, text
+// panes with their scroll bars, pictures, icons, the ordnance button,
+// Label2) unchanged. The print labels and the hidden buttons are left out.
+// Returns one line per place that differs, e.g. "txtArmamentLeft: 750 pixels".
+QStringList printDifferences(const QWidget *client, const QImage &screen, const QImage &printed)
+{
+    QSet<QString> printChanges;
+    for (const char *name : kLabels)
+        printChanges.insert(QLatin1String(name));
+    for (const char *name : kButtons)
+        printChanges.insert(QLatin1String(name));
+
+    // Which control the screen showed at each pixel: children are stacked
+    // in the order of children(), the last one on top.
+    const int width = screen.width();
+    std::vector<const QWidget *> owner(size_t(width) * size_t(screen.height()), nullptr);
+    for (const QObject *object : client->children()) {
+        const auto *widget = qobject_cast<const QWidget *>(object);
+        if (!widget || !widget->isVisibleTo(client))
+            continue;
+        QRect area = widget->geometry() & screen.rect();
+        // A picture is drawn on the window: beyond its bitmap the window shows.
+        if (const auto *picture = qobject_cast<const PictureBox *>(widget))
+            area &= QRect(widget->pos(), picture->pixmap().size());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::fill_n(owner.begin() + y * width + area.left(), area.width(), widget);
+    }
+
+    QMap<QString, int> differing;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QWidget *widget = owner[size_t(y) * size_t(width) + size_t(x)];
+            if (!widget) {
+                if (printed.pixel(x, y) != qRgb(255, 255, 255))
+                    ++differing[QStringLiteral("window background")];
+            } else if (!printChanges.contains(widget->objectName())
+                       && printed.pixel(x, y) != screen.pixel(x, y)) {
+                ++differing[widget->objectName()];
+            }
+        }
+    }
+    QStringList lines;
+    for (auto it = differing.cbegin(); it != differing.cend(); ++it)
+        lines << QStringLiteral("%1: %2 pixels").arg(it.key()).arg(it.value());
+    return lines;
 }
 
 } // namespace
@@ -239,6 +293,12 @@ void TestPrinting::printToPdf()
     for (FormLabel *label : std::as_const(redLabels))
         QVERIFY2(redPixels(printed, label->geometry()) > 0, qPrintable(label->objectName()));
     QCOMPARE(redPixels(printed, plainLabel->geometry()), 0);
+    // Everything else prints as the screen showed it.
+    QCOMPARE(printed.size(), before.picture.size());
+    const QStringList differences = printDifferences(
+        client(), before.picture.convertToFormat(QImage::Format_RGB32),
+        printed.convertToFormat(QImage::Format_RGB32));
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("; "))));
 
     // The printer received that image, in a PDF.
     const QByteArray pdf = readFile(file);

@@ -447,40 +447,65 @@ void drawWindowIcon(QPainter &p, const QSize &size)
     p.drawEllipse(QPointF(size.width() / 2.0, 2.4), 1.0, 1.0);
 }
 
-// The reference windows' icon: a page of notes under a red star.
-void drawReferenceIcon(QPainter &p, const QSize &size)
+// The reference windows' icon: a page of notes under a red star. Each size
+// is laid out on its own pixel grid, so that the page's outline and the
+// lines of text stay sharp rather than being scaled from the other size.
+struct ReferenceLayout
 {
-    const qreal w = size.width();
-    const qreal k = w / 32.0;
-    p.scale(k, k);
+    QRectF page;       // outline centred on pixel edges
+    qreal fold;        // side of the folded corner
+    qreal firstLine;   // centre of the first line of text
+    qreal lineStep;
+    qreal lineWidth;
+    qreal lineLeft;
+    qreal lineRight;
+    qreal shortLineRight; // the last line ends early
+    QPointF star;
+    qreal starOuter;
+    qreal starInner;
+    QPointF glow;      // the highlight of the star's gradient
+};
+
+const ReferenceLayout kReference32 = {QRectF(QPointF(5.5, 3.5), QPointF(27.5, 29.5)), 6.5, 14, 3.2, 1.4,
+                                      9, 24, 17, QPointF(10, 10), 9, 3.8, QPointF(9, 8)};
+const ReferenceLayout kReference48 = {QRectF(QPointF(8.5, 5.5), QPointF(41.5, 44.5)), 10, 21, 5, 2,
+                                      13.5, 36, 25.5, QPointF(15, 15), 13.5, 5.7, QPointF(13.5, 12)};
+
+void drawReferenceIcon(QPainter &p, const ReferenceLayout &l)
+{
+    const QRectF &r = l.page;
+    const qreal foldX = r.right() - l.fold;
+    const qreal foldY = r.top() + l.fold;
     // Page.
     QPainterPath page;
-    page.moveTo(5.5, 3.5);
-    page.lineTo(21, 3.5);
-    page.lineTo(27.5, 10);
-    page.lineTo(27.5, 29.5);
-    page.lineTo(5.5, 29.5);
+    page.moveTo(r.topLeft());
+    page.lineTo(foldX, r.top());
+    page.lineTo(r.right(), foldY);
+    page.lineTo(r.bottomRight());
+    page.lineTo(r.bottomLeft());
     page.closeSubpath();
     p.setPen(QPen(QColor(90, 96, 110), 1));
     p.setBrush(QColor(252, 250, 242));
     p.drawPath(page);
     QPainterPath fold;
-    fold.moveTo(21, 3.5);
-    fold.lineTo(21, 10);
-    fold.lineTo(27.5, 10);
+    fold.moveTo(foldX, r.top());
+    fold.lineTo(foldX, foldY);
+    fold.lineTo(r.right(), foldY);
     p.setBrush(QColor(220, 216, 200));
     p.drawPath(fold);
     // Lines of text.
-    p.setPen(QPen(QColor(120, 130, 150), 1.4, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < 5; ++i)
-        p.drawLine(QPointF(9, 14 + i * 3.2), QPointF(i == 4 ? 17 : 24, 14 + i * 3.2));
+    p.setPen(QPen(QColor(120, 130, 150), l.lineWidth, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 5; ++i) {
+        const qreal y = l.firstLine + i * l.lineStep;
+        p.drawLine(QPointF(l.lineLeft, y), QPointF(i == 4 ? l.shortLineRight : l.lineRight, y));
+    }
     // Red star across the corner.
     p.setPen(QPen(QColor(120, 10, 10), 1));
-    QRadialGradient red(QPointF(9, 8), 9);
+    QRadialGradient red(l.glow, l.starOuter);
     red.setColorAt(0, QColor(255, 90, 70));
     red.setColorAt(1, QColor(200, 20, 20));
     p.setBrush(red);
-    p.drawPath(starPath(QPointF(10, 10), 9, 3.8));
+    p.drawPath(starPath(l.star, l.starOuter, l.starInner));
 }
 
 // The About box picture: 1946 in red above a jet, on a pale yellow ground.
@@ -535,7 +560,10 @@ int main(int argc, char *argv[])
         {"flyable.png", feature, drawFlyable},
         {"ordnance.png", feature, drawOrdnance},
         {"window.png", QSize(16, 16), drawWindowIcon},
-        {"reference.png", QSize(32, 32), drawReferenceIcon},
+        {"reference.png", QSize(32, 32),
+         [](QPainter &p, const QSize &) { drawReferenceIcon(p, kReference32); }},
+        {"reference_48.png", QSize(48, 48),
+         [](QPainter &p, const QSize &) { drawReferenceIcon(p, kReference48); }},
         {"about.png", QSize(48, 48), drawAboutPicture},
     };
 

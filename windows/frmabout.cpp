@@ -3,10 +3,10 @@
 #include "app/version.h"
 #include "platform/controls.h"
 #include "platform/singlewindow.h"
+#include "windows/referencewindow.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -101,12 +101,10 @@ frmAbout::frmAbout()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("About Tarvik"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/reference.png")));
+    setWindowIcon(referenceWindowIcon());
     setFont(formFont());
 
-    const QRect client = twipsRect(2340, 1935, 5730, 3555);
-    setGeometry(client);
-    setFixedSize(client.size());
+    placeOnPrimaryScreen(this, twipsRect(2340, 1935, 5730, 3555));
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));

@@ -3,12 +3,10 @@
 #include "platform/controls.h"
 #include "platform/singlewindow.h"
 #include "windows/ordnancetexts.h"
+#include "windows/referencewindow.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTabBar>
@@ -88,16 +86,10 @@ frmOrdnance::frmOrdnance()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmOrdnance"));
     setWindowTitle(QStringLiteral("Aircraft Ordnance Descriptions"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/reference.png")));
+    setWindowIcon(referenceWindowIcon());
     setFont(formFont());
 
-    const QSize clientSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
-    setFixedSize(clientSize);
-    QPoint screenOrigin;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        screenOrigin = screen->geometry().topLeft();
-    setGeometry(QRect(screenOrigin + QPoint(twipsToPixels(kScreenLeft), twipsToPixels(kScreenTop)),
-                      clientSize));
+    placeOnPrimaryScreen(this, twipsRect(kScreenLeft, kScreenTop, kClientWidth, kClientHeight));
 
     SSTab1 = new CountryTabs(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

@@ -2,10 +2,10 @@
 
 #include "platform/controls.h"
 #include "platform/singlewindow.h"
+#include "windows/referencewindow.h"
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QIcon>
 #include <QScrollBar>
 #include <QTextBrowser>
 
@@ -37,14 +37,10 @@ frmShowHelp::frmShowHelp()
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmShowHelp"));
     setWindowTitle(QStringLiteral("Tarvik Readme"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/reference.png")));
+    setWindowIcon(referenceWindowIcon());
     setFont(formFont());
 
-    // The client area's top-left corner goes to its place on the screen;
-    // setGeometry places the client area, not the frame.
-    const QRect client = twipsRect(6750, 1800, 9120, 7425);
-    setGeometry(client);
-    setFixedSize(client.size());
+    placeOnPrimaryScreen(this, twipsRect(6750, 1800, 9120, 7425));
 
     rtbRichTextBox1 = new QTextBrowser(this);
     rtbRichTextBox1->setObjectName(QStringLiteral("rtbRichTextBox1"));
