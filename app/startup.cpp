@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/frmmain.h"
+#include "platform/controls.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -21,6 +22,7 @@ int runTarvik(int argc, char *argv[], const std::function<int(frmMain &)> &run)
     char *qtArgv[] = {programName ? programName : fallbackName, nullptr};
     int qtArgc = 1;
     QApplication app(qtArgc, qtArgv);
+    installFormStyle();
 
     frmMain window(arguments.join(QLatin1Char(' ')));
     window.show();

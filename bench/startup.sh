@@ -5,6 +5,8 @@
 #
 #   bench/startup.sh [build folder] [runs]     (default: build, 20 runs each)
 set -euo pipefail
+# Bash writes its clock with the locale's decimal separator; awk reads a point.
+export LC_ALL=C
 build=${1:-build}
 runs=${2:-20}
 tarvik="$build/bench/startup_tarvik"
@@ -13,7 +15,8 @@ for program in "$tarvik" "$bare"; do
     [ -x "$program" ] || { echo "$0: $program is not built" >&2; exit 1; }
 done
 export QT_QPA_PLATFORM=offscreen
-core=$(taskset -pc $$ | sed 's/.*: //; s/[,-].*//')
+# The first core this shell may use, or TARVIK_BENCH_CORE.
+core=${TARVIK_BENCH_CORE:-$(taskset -pc $$ | sed "s/.*: //; s/[,-].*//")}
 
 # Milliseconds one start of the program took.
 time_one() {
@@ -21,7 +24,7 @@ time_one() {
     start=$EPOCHREALTIME
     taskset -c "$core" "$1" >/dev/null 2>&1
     end=$EPOCHREALTIME
-    echo "($end - $start) * 1000" | bc -l
+    awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", (e - s) * 1000 }'
 }
 
 median() {
@@ -40,4 +43,4 @@ tarvik_median=$(printf '%s\n' "${tarvik_times[@]}" | median)
 bare_median=$(printf '%s\n' "${bare_times[@]}" | median)
 printf 'bare window: median %.1f ms\n' "$bare_median"
 printf 'Tarvik:      median %.1f ms\n' "$tarvik_median"
-printf 'ratio:       %.2f\n' "$(echo "$tarvik_median / $bare_median" | bc -l)"
+awk -v t="$tarvik_median" -v b="$bare_median" 'BEGIN { printf "ratio:       %.2f\n", t / b }'

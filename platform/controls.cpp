@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionButton>
@@ -98,6 +99,42 @@ QPixmap pngPixmap(const QString &path)
 QIcon pngIcon(const QString &path)
 {
     return QIcon(pngPixmap(path));
+}
+
+namespace {
+
+class FormStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap pixmap, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (pixmap == SP_ToolBarHorizontalExtensionButton && !QGuiApplication::isRightToLeft())
+            return resourceIcon(QStringLiteral("toolbar-ext-h-%1.png"), {8, 16, 32});
+        if (pixmap == SP_ToolBarVerticalExtensionButton)
+            return resourceIcon(QStringLiteral("toolbar-ext-v-%1.png"), {5, 10, 20});
+        return QProxyStyle::standardIcon(pixmap, option, widget);
+    }
+
+private:
+    static QIcon resourceIcon(const QString &name, std::initializer_list<int> sizes)
+    {
+        QIcon icon;
+        for (int size : sizes)
+            icon.addPixmap(pngPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/")
+                                     + name.arg(size)));
+        return icon;
+    }
+};
+
+} // namespace
+
+void installFormStyle()
+{
+    // The proxy takes over the style Qt chose (a QT_STYLE_OVERRIDE included).
+    QApplication::setStyle(new FormStyle(QApplication::style()));
 }
 
 QColor buttonFaceColour()

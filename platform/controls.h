@@ -40,6 +40,12 @@ bool formFontIsBitmap();
 QPixmap pngPixmap(const QString &path);
 QIcon pngIcon(const QString &path);
 
+// Gives the application a style that draws as the platform's own but reads
+// the menu bar's extension arrow from Qt's resources by its format: Qt's own
+// lookup probes, and so loads, the image plugins when the menu bar is made.
+// Call once, after the application object exists and before any window.
+void installFormStyle();
+
 // The system colours the forms use.
 QColor buttonFaceColour();
 QColor buttonTextColour();

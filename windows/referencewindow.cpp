@@ -1,5 +1,7 @@
 #include "windows/referencewindow.h"
 
+#include "platform/controls.h"
+
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -8,8 +10,8 @@
 QIcon referenceWindowIcon()
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/reference.png"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icons/reference_48.png"), QSize(48, 48));
+    icon.addPixmap(pngPixmap(QStringLiteral(":/icons/reference.png")));
+    icon.addPixmap(pngPixmap(QStringLiteral(":/icons/reference_48.png")));
     return icon;
 }
 
