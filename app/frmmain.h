@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/clsaircraftdata.h"
+#include "platform/printsupport.h"
 
 #include <QMainWindow>
 
@@ -47,7 +48,8 @@ public:
     int shownLeft() const;
     int shownRight() const;
 
-    // The printer that Print uses and the printer dialog sets up.
+    // The printer that Print uses and the printer dialog sets up; nullptr
+    // when print support cannot be loaded.
     QPrinter *currentPrinter();
     // Test seam: the printer dialog.
     void setPrinterSetup(std::unique_ptr<PrinterSetup> setup);
@@ -140,7 +142,7 @@ private:
     QPushButton *cmdPrint = nullptr;
     QStatusBar *StatusBar1 = nullptr;
 
-    std::unique_ptr<QPrinter> m_printer;
+    PrinterPointer m_printer;
     std::unique_ptr<PrinterSetup> CommonDialog1;
     std::function<void(const QImage &)> m_printObserver;
 };

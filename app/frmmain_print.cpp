@@ -3,10 +3,10 @@
 #include "app/frmmain.h"
 #include "app/frmmain_side.h"
 #include "platform/printersetup.h"
+#include "platform/printsupport.h"
 
 #include <QPainter>
 #include <QPointer>
-#include <QPrinter>
 #include <QPushButton>
 
 namespace {
@@ -32,31 +32,6 @@ const char *const kPrintButtons[] = {
     "cmdMatchLeft", "cmdMatchRight", "cmdNextLeft", "cmdNextRight", "cmdPrevLeft",
     "cmdPrevRight", "cmdPrint", "cmdShowAdvantages", "cmdShowAltData"};
 
-// A printer that can take a job: a real printer, or a file to print into.
-bool canPrint(const QPrinter &printer)
-{
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return !printer.outputFileName().isEmpty();
-    return printer.isValid() && !printer.printerName().isEmpty();
-}
-
-void printImage(QPrinter &printer, const QImage &image,
-                const std::function<void(const QImage &)> &observer)
-{
-    if (image.isNull() || !canPrint(printer))
-        return;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    // Scaled to fit the page, keeping its proportions, from the top left.
-    const QRect page = painter.viewport();
-    const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(page.topLeft(), size), image);
-    if (observer)
-        observer(image);
-    painter.end();
-}
-
 } // namespace
 
 void frmMain::setWindowWhite(bool white)
@@ -80,7 +55,8 @@ void frmMain::cmdPrint_Click()
             button->setVisible(false);
     }
     m_client->repaint();
-    printImage(*currentPrinter(), m_client->grab().toImage(), m_printObserver);
+    if (PrintSupport *support = printSupport())
+        support->printImage(currentPrinter(), m_client->grab().toImage(), m_printObserver);
     setWindowWhite(false);
     for (const char *name : kPrintButtons) {
         if (auto *button = m_client->findChild<QPushButton *>(QLatin1String(name)))

@@ -1,10 +1,9 @@
 #include "platform/printersetup.h"
 
-#include <QPrintDialog>
-#include <QPrinter>
+#include "platform/printsupport.h"
 
 bool PrintDialogSetup::run(QPrinter *printer, QWidget *parent)
 {
-    QPrintDialog dialog(printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    PrintSupport *support = printSupport();
+    return support && support->runPrintDialog(printer, parent);
 }
