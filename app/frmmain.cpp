@@ -43,6 +43,7 @@ void frmMain::Form_Load()
 
 void frmMain::SelectFromCommandLine()
 {
+    fillNameLists();
     int left = recordForArgument(m_argumentText);
     // A code whose record the catalogue does not hold falls back to record 0.
     if (!aircraft(left))
@@ -59,9 +60,17 @@ clsAircraftData *frmMain::newRecord(int index)
 
 void frmMain::addNameToLists(int index)
 {
-    const QString &name = arrAircraftData.at(size_t(index))->Name;
-    m_left->cmbName->addItem(name);
-    m_right->cmbName->addItem(name);
+    // Names are gathered in catalogue order and go into both lists at once
+    // when the catalogue is complete, before anything is selected: adding
+    // 290 items one by one costs the lists most of their start-up time.
+    m_pendingNames.append(arrAircraftData.at(size_t(index))->Name);
+}
+
+void frmMain::fillNameLists()
+{
+    m_left->cmbName->addItems(m_pendingNames);
+    m_right->cmbName->addItems(m_pendingNames);
+    m_pendingNames.clear();
 }
 
 const clsAircraftData *frmMain::aircraft(int index) const

@@ -4,6 +4,7 @@
 #include "platform/printsupport.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -105,9 +106,11 @@ private:
     void LoadAircraftData238To269();
     void LoadAircraftData270To289();
 
-    // Building one record: a new record at the index, then its name into both lists.
+    // Building one record: a new record at the index, then its name for both
+    // lists, which are filled once the catalogue is complete.
     clsAircraftData *newRecord(int index);
     void addNameToLists(int index);
+    void fillNameLists();
 
     // Side display, ratio row, features and advantages.
     void showSide(Side &side);
@@ -128,6 +131,7 @@ private:
     void setWindowWhite(bool white);
 
     QString m_argumentText;
+    QStringList m_pendingNames;
     std::array<std::unique_ptr<clsAircraftData>, kRecordCount> arrAircraftData;
 
     std::unique_ptr<Side> m_left;

@@ -89,11 +89,17 @@ QFont formFont(bool bold)
 
 QPixmap pngPixmap(const QString &path)
 {
+    // Icons shown in several places are read once.
+    QPixmap pixmap;
+    if (QPixmapCache::find(path, &pixmap))
+        return pixmap;
     // Without detection the reader uses the format it is given and never
     // asks the plugins whether they know the file better.
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    pixmap = QPixmap::fromImage(reader.read());
+    QPixmapCache::insert(path, pixmap);
+    return pixmap;
 }
 
 QIcon pngIcon(const QString &path)
@@ -404,10 +410,5 @@ QPixmap ImageList::picture(int position) const
     const QString file = path(position);
     if (file.isEmpty())
         return QPixmap();
-    QPixmap pixmap;
-    if (!QPixmapCache::find(file, &pixmap)) {
-        pixmap = pngPixmap(file);
-        QPixmapCache::insert(file, pixmap);
-    }
-    return pixmap;
+    return pngPixmap(file);
 }

@@ -34,7 +34,8 @@ QFont formFont(bool bold = false);
 // unscaled screen, and only where the system has it.
 bool formFontIsBitmap();
 
-// A PNG picture or icon from the resources, read by Qt's built-in reader:
+// A PNG picture or icon from the resources, read once and kept in the pixmap
+// cache, by Qt's built-in reader:
 // probing the image plugins for a file's format loads them, which costs
 // start-up time.
 QPixmap pngPixmap(const QString &path);
