@@ -73,9 +73,11 @@ QFont formFont(bool bold)
     }
     // The look-alike has no bold strike, and a bitmap font cannot be
     // emboldened: bold captions, and every caption on a scaled screen, use a
-    // scalable sans serif of the same size.
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
+    // scalable sans serif of the same size. One family: a list of them makes
+    // Qt ask fontconfig for a full fallback list when the font is first
+    // used, and fontconfig already stands in a metric twin (Arial) where
+    // Liberation Sans is missing.
+    font.setFamily(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
     font.setBold(bold);
     // Regular text in this face runs about 8 % wider than the look-alike the
