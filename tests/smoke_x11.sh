@@ -25,8 +25,10 @@ fail() {
     exit 1
 }
 
-# Xvfb writes the display number to the pipe once it is listening.
-exec 3< <(exec Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>&1 >/dev/null 2>"$work/xvfb.log")
+# Xvfb writes the display number to the pipe once it is listening. It must
+# not reset when its last client leaves: the probe below is that client, and a
+# reset drops a program that connects at the same moment.
+exec 3< <(exec Xvfb -displayfd 4 -noreset -screen 0 1280x1024x24 -nolisten tcp 4>&1 >/dev/null 2>"$work/xvfb.log")
 xvfb_pid=$!
 read -r -t 30 number <&3 || fail "the X server gave no display number"
 exec 3<&-
