@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh
 jobs="$(nproc)"
-export QT_QPA_PLATFORM=offscreen
+# Each test sets its own platform and environment (tests/CMakeLists.txt), so
+# ctest run by hand from a desktop shell behaves the same as here.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"

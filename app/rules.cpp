@@ -1,7 +1,7 @@
 #include "app/rules.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 QString integerText(qint32 value)
 {
@@ -11,9 +11,11 @@ QString integerText(qint32 value)
 QString singleText(float value)
 {
     // Seven significant digits, then drop the zeros a fixed notation leaves.
+    // Whatever the user's locale, the decimal separator is a point.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.7g", double(value));
-    QString text = QString::fromLatin1(buffer);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, double(value),
+                                       std::chars_format::general, 7);
+    QString text = QString::fromLatin1(buffer, written.ptr - buffer);
     if (text.contains(QLatin1Char('e')))
         return text.toUpper();
     if (text.contains(QLatin1Char('.'))) {
@@ -144,8 +146,13 @@ double readNumber(const QString &text)
             number.append(exponent);
         }
     }
-    const double value = std::strtod(number.constData(), nullptr);
-    return std::isfinite(value) ? value : 0;
+    // A point whatever the user's locale; a figure out of a double's range reads as 0.
+    const char *first = number.constData();
+    if (*first == '+')
+        ++first;
+    double value = 0;
+    const auto read = std::from_chars(first, number.constData() + number.size(), value);
+    return read.ec == std::errc() && std::isfinite(value) ? value : 0;
 }
 
 PicturePlace pictureOf(int recordIndex)

@@ -1,6 +1,10 @@
 // Printing the comparison window and the printer dialog: the window is white
 // and without its buttons only while it is printed, comes back exactly as it
 // was, and prints nothing and says nothing when there is no printer.
+//
+// The test makes its own machine without printers: the print server it is
+// pointed at does not exist. Every print goes into a file, and a printer the
+// developer has set up is never reached, however the test is started.
 
 #include "app/frmmain.h"
 #include "platform/controls.h"
@@ -16,6 +20,7 @@
 #include <QMap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -27,6 +32,13 @@
 #include <vector>
 
 namespace {
+
+// Before Qt's print support first asks for the printers.
+void useNoPrintServer()
+{
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+}
+Q_CONSTRUCTOR_FUNCTION(useNoPrintServer)
 
 const char *const kLabels[] = {
     "lblAdvantagesLeft", "lblAdvantagesRight", "lblArmamentLeft", "lblArmamentRight",
@@ -196,6 +208,7 @@ private:
 
 void TestPrinting::initTestCase()
 {
+    QVERIFY2(QPrinterInfo::availablePrinterNames().isEmpty(), "a printer is reachable; no test may print on it");
     m_window = std::make_unique<frmMain>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -344,8 +357,10 @@ void TestPrinting::nothingToPrintOn()
         printer->setOutputFormat(QPrinter::NativeFormat);
         printer->setPrinterName(QString());
     } else {
-        printer->setOutputFormat(QPrinter::PdfFormat);
+        // An empty file name turns the printer back to the system's default,
+        // so the format comes after it.
         printer->setOutputFileName(fileName.isEmpty() ? QString() : dir.filePath(fileName));
+        printer->setOutputFormat(QPrinter::PdfFormat);
     }
 
     int prints = 0;
@@ -380,9 +395,12 @@ void TestPrinting::printerDialogChoosesThePrinter()
 
     QTemporaryDir dir;
     const QString chosen = dir.filePath(QStringLiteral("chosen.pdf"));
+    // Where there is a default printer, Qt's dialog puts the printer on it as
+    // it opens, cancelled or not; here there is none, so a cancelled dialog
+    // leaves nothing to print on.
     QPrinter *printer = m_window->currentPrinter();
-    printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QString());
+    printer->setOutputFormat(QPrinter::PdfFormat);
 
     // The dialog is modal: answer it from the event loop it runs.
     bool seen = false;

@@ -1,6 +1,9 @@
 #include "app/rules.h"
 
+#include <QScopeGuard>
 #include <QtTest/QtTest>
+
+#include <clocale>
 
 class TestRules : public QObject
 {
@@ -15,6 +18,7 @@ private slots:
     void ratios();
     void readNumber_data();
     void readNumber();
+    void numbersIgnoreTheLocale();
     void extractDigits_data();
     void extractDigits();
     void pictureOf_data();
@@ -40,6 +44,7 @@ void TestRules::singleText_data()
     QTest::newRow("zero always") << 0.0f << false << "0";
     QTest::newRow("zero blank") << 0.0f << true << "";
     QTest::newRow("no grouping") << 61240.0f << true << "61240";
+    QTest::newRow("exponent form") << 1.0e8f << false << "1E+08";
 }
 
 void TestRules::singleText()
@@ -121,6 +126,10 @@ void TestRules::readNumber_data()
     QTest::newRow("comma stops") << "3,300" << 3.0;
     QTest::newRow("sign") << "-4" << -4.0;
     QTest::newRow("bare point") << "." << 0.0;
+    QTest::newRow("plus sign") << "+2.5" << 2.5;
+    QTest::newRow("exponent") << "1.5E3" << 1500.0;
+    QTest::newRow("exponent D") << "2D2 m" << 200.0;
+    QTest::newRow("beyond a double") << "1E999" << 0.0;
 }
 
 void TestRules::readNumber()
@@ -128,6 +137,26 @@ void TestRules::readNumber()
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(::readNumber(text), value);
+}
+
+// QApplication hands the user's locale to the C library; the boxes still
+// write and read a point. Where no decimal-comma locale is installed there is
+// nothing to show.
+void TestRules::numbersIgnoreTheLocale()
+{
+    const QByteArray before = std::setlocale(LC_NUMERIC, nullptr);
+    const auto restore = qScopeGuard([&] { std::setlocale(LC_NUMERIC, before.constData()); });
+    bool comma = false;
+    for (const char *name : {"de_DE.UTF-8", "fr_FR.UTF-8", "nl_NL.UTF-8", "ru_RU.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) && *std::localeconv()->decimal_point == ',') {
+            comma = true;
+            break;
+        }
+    }
+    if (!comma)
+        QSKIP("no locale with a decimal comma is installed");
+    QCOMPARE(figureText(43.2f, false), QStringLiteral("43.2"));
+    QCOMPARE(::readNumber(QStringLiteral("27.1")), 27.1);
 }
 
 void TestRules::extractDigits_data()
