@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of Tarvik against a bare Qt window with one 290-item combo box:
 # both programs start alternately, pinned to one core, offscreen, each
-# ending once its window is shown. Prints the two medians and their ratio.
+# ending once its window is shown (show() has returned). Prints the two
+# medians and their ratio; then the same once more, each program ending only
+# when its first paint is done.
 #
 #   bench/startup.sh [build folder] [runs]     (default: build, 20 runs each)
 set -euo pipefail
@@ -22,7 +24,7 @@ core=${TARVIK_BENCH_CORE:-$(taskset -pc $$ | sed "s/.*: //; s/[,-].*//")}
 time_one() {
     local start end
     start=$EPOCHREALTIME
-    taskset -c "$core" "$1" >/dev/null 2>&1
+    TARVIK_BENCH_UNTIL=$TARVIK_BENCH_UNTIL taskset -c "$core" "$1" >/dev/null 2>&1
     end=$EPOCHREALTIME
     awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", (e - s) * 1000 }'
 }
@@ -31,16 +33,24 @@ median() {
     sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# One start of each first, so that both read their libraries from the cache.
-time_one "$tarvik" >/dev/null
-time_one "$bare" >/dev/null
-tarvik_times=() bare_times=()
-for _ in $(seq "$runs"); do
-    tarvik_times+=("$(time_one "$tarvik")")
-    bare_times+=("$(time_one "$bare")")
-done
-tarvik_median=$(printf '%s\n' "${tarvik_times[@]}" | median)
-bare_median=$(printf '%s\n' "${bare_times[@]}" | median)
-printf 'bare window: median %.1f ms\n' "$bare_median"
-printf 'Tarvik:      median %.1f ms\n' "$tarvik_median"
-awk -v t="$tarvik_median" -v b="$bare_median" 'BEGIN { printf "ratio:       %.2f\n", t / b }'
+# Medians of both programs, started alternately, and their ratio.
+compare() {
+    # One start of each first, so that both read their libraries from the cache.
+    time_one "$tarvik" >/dev/null
+    time_one "$bare" >/dev/null
+    local tarvik_times=() bare_times=() tarvik_median bare_median
+    for _ in $(seq "$runs"); do
+        tarvik_times+=("$(time_one "$tarvik")")
+        bare_times+=("$(time_one "$bare")")
+    done
+    tarvik_median=$(printf '%s\n' "${tarvik_times[@]}" | median)
+    bare_median=$(printf '%s\n' "${bare_times[@]}" | median)
+    printf '  bare window: median %.1f ms\n' "$bare_median"
+    printf '  Tarvik:      median %.1f ms\n' "$tarvik_median"
+    awk -v t="$tarvik_median" -v b="$bare_median" 'BEGIN { printf "  ratio:       %.2f\n", t / b }'
+}
+
+echo "until the window is shown ($runs runs each, core $core):"
+TARVIK_BENCH_UNTIL=shown compare
+echo "until its first paint is done:"
+TARVIK_BENCH_UNTIL=painted compare

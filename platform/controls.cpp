@@ -95,9 +95,13 @@ QPixmap pngPixmap(const QString &path)
     QPixmap pixmap;
     if (QPixmapCache::find(path, &pixmap))
         return pixmap;
+    // A picture that is not there is an empty one, without a warning.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return pixmap;
     // Without detection the reader uses the format it is given and never
     // asks the plugins whether they know the file better.
-    QImageReader reader(path, "png");
+    QImageReader reader(&file, "png");
     reader.setAutoDetectImageFormat(false);
     pixmap = QPixmap::fromImage(reader.read());
     QPixmapCache::insert(path, pixmap);
