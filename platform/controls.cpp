@@ -194,8 +194,11 @@ FormLabel::FormLabel(QWidget *parent)
 {
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
-    setBackColor(buttonFaceColour());
-    setForeColor(buttonTextColour());
+    // Both colours in one palette change: each change is sent to the label.
+    QPalette p = palette();
+    p.setColor(QPalette::Window, buttonFaceColour());
+    p.setColor(QPalette::WindowText, buttonTextColour());
+    setPalette(p);
 }
 
 void FormLabel::setForeColor(const QColor &colour)
