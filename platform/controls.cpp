@@ -46,8 +46,6 @@ QString lookAlikeFamily()
     return family;
 }
 
-} // namespace
-
 bool formFontIsBitmap()
 {
     // The look-alike has a single 13-pixel strike. On a scaled screen Qt
@@ -61,13 +59,14 @@ bool formFontIsBitmap()
     return !lookAlikeFamily().isEmpty();
 }
 
+} // namespace
+
 QFont formFont(bool bold)
 {
     QFont font;
     if (!bold && formFontIsBitmap()) {
-        const QString family = lookAlikeFamily();
         // The look-alike's one strike: 13 pixels is 8.25 pt at 96 dots per inch.
-        font.setFamily(family);
+        font.setFamily(lookAlikeFamily());
         font.setPixelSize(13);
         return font;
     }

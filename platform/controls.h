@@ -28,16 +28,13 @@ constexpr int twipsToPixels(int twips)
 QRect twipsRect(int left, int top, int width, int height);
 
 // The font the forms are drawn in: a look-alike of the classic 8.25 pt sans
-// serif where the system has one, else a scalable sans serif of that size.
+// serif where the system has one and the primary screen is unscaled, else a
+// scalable sans serif of that size.
 QFont formFont(bool bold = false);
-// Whether formFont() gives the bitmap look-alike for regular text: only on an
-// unscaled screen, and only where the system has it.
-bool formFontIsBitmap();
 
 // A PNG picture or icon from the resources, read once and kept in the pixmap
-// cache, by Qt's built-in reader:
-// probing the image plugins for a file's format loads them, which costs
-// start-up time.
+// cache. Qt's built-in reader reads it: probing the image plugins for a
+// file's format loads them, which costs start-up time.
 QPixmap pngPixmap(const QString &path);
 QIcon pngIcon(const QString &path);
 

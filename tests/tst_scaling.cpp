@@ -10,22 +10,20 @@
 
 namespace {
 
-using Report = ProbeReport;
-
 // The probe's report at a scale factor; empty when it did not run.
-Report probe(const QString &factor)
+ProbeReport probe(const QString &factor)
 {
     QString failure;
-    const Report report = runProbe({QStringLiteral("scaling")}, {{QStringLiteral("QT_SCALE_FACTOR"), factor}}, &failure);
+    const ProbeReport report = runProbe({QStringLiteral("scaling")}, {{QStringLiteral("QT_SCALE_FACTOR"), factor}}, &failure);
     if (report.isEmpty())
         qWarning("probe at factor %s %s", qPrintable(factor), qPrintable(failure));
     return report;
 }
 
 // Runs at each factor at most once.
-const Report &reportAt(const QString &factor)
+const ProbeReport &reportAt(const QString &factor)
 {
-    static QHash<QString, Report> reports;
+    static QHash<QString, ProbeReport> reports;
     if (!reports.contains(factor))
         reports.insert(factor, probe(factor));
     return reports[factor];
@@ -35,8 +33,6 @@ bool lookAlikeInstalled()
 {
     return QFile::exists(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
 }
-
-const char *const kInkLabels[] = {"lblWeightEmptyLeft", "lblTypeLeft", "lblPowerToWeightRight"};
 
 } // namespace
 
@@ -61,7 +57,7 @@ void TestScaling::fontsAndClipping_data()
 void TestScaling::fontsAndClipping()
 {
     QFETCH(QString, factor);
-    const Report &report = reportAt(factor);
+    const ProbeReport &report = reportAt(factor);
     QVERIFY2(!report.isEmpty(), "the probe did not run");
     QCOMPARE(report.value(QStringLiteral("ratio")).toDouble(), factor.toDouble());
 
@@ -78,7 +74,7 @@ void TestScaling::fontsAndClipping()
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 
     // Pictures and icons stay where they are at factor 1.
-    const Report &unscaled = reportAt(QStringLiteral("1"));
+    const ProbeReport &unscaled = reportAt(QStringLiteral("1"));
     int places = 0;
     for (auto it = unscaled.cbegin(); it != unscaled.cend(); ++it) {
         if (!it.key().startsWith(QLatin1String("place-")))
@@ -101,21 +97,27 @@ void TestScaling::textGrowsWithTheFactor_data()
 void TestScaling::textGrowsWithTheFactor()
 {
     QFETCH(QString, factor);
-    const Report &unscaled = reportAt(QStringLiteral("1"));
-    const Report &scaled = reportAt(factor);
+    const ProbeReport &unscaled = reportAt(QStringLiteral("1"));
+    const ProbeReport &scaled = reportAt(factor);
     QVERIFY(!unscaled.isEmpty() && !scaled.isEmpty());
-    for (const char *label : kInkLabels) {
-        const QString key = QStringLiteral("ink-") + QLatin1String(label);
-        const double atOne = unscaled.value(key).toDouble();
-        const double growth = scaled.value(key).toDouble() / atOne;
-        QVERIFY2(atOne >= 8, label);
+    // The probe measures a few labels, each reported as "ink-<label>".
+    int labels = 0;
+    for (auto it = unscaled.cbegin(); it != unscaled.cend(); ++it) {
+        if (!it.key().startsWith(QLatin1String("ink-")))
+            continue;
+        ++labels;
+        const QString label = it.key().mid(4);
+        const double atOne = it.value().toDouble();
+        const double growth = scaled.value(it.key()).toDouble() / atOne;
+        QVERIFY2(atOne >= 8, qPrintable(label));
         QVERIFY2(growth >= 0.8 * factor.toDouble() && growth <= 1.25 * factor.toDouble(),
                  qPrintable(QStringLiteral("%1: %2 rows at 1, %3 at %4")
-                                .arg(QLatin1String(label))
+                                .arg(label)
                                 .arg(atOne)
-                                .arg(scaled.value(key))
+                                .arg(scaled.value(it.key()))
                                 .arg(factor)));
     }
+    QVERIFY(labels >= 3);
 }
 
 QTEST_GUILESS_MAIN(TestScaling)
