@@ -9,6 +9,7 @@
 #include "windows/frmshowhelp.h"
 
 #include <QCloseEvent>
+#include <QStringListModel>
 
 frmMain::frmMain(const QString &argumentText, QWidget *parent)
     : QMainWindow(parent)
@@ -61,15 +62,17 @@ clsAircraftData *frmMain::newRecord(int index)
 void frmMain::addNameToLists(int index)
 {
     // Names are gathered in catalogue order and go into both lists at once
-    // when the catalogue is complete, before anything is selected: adding
-    // 290 items one by one costs the lists most of their start-up time.
+    // when the catalogue is complete, before anything is selected.
     m_pendingNames.append(arrAircraftData.at(size_t(index))->Name);
 }
 
 void frmMain::fillNameLists()
 {
-    m_left->cmbName->addItems(m_pendingNames);
-    m_right->cmbName->addItems(m_pendingNames);
+    // Both lists hold the same names in the same order, so they show one
+    // model: the names are not copied into an item per name and list.
+    auto *names = new QStringListModel(m_pendingNames, this);
+    m_left->cmbName->setModel(names);
+    m_right->cmbName->setModel(names);
     m_pendingNames.clear();
 }
 

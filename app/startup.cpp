@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QStringList>
 
 int runTarvik(int argc, char *argv[], const std::function<int(frmMain &)> &run)
@@ -24,7 +25,14 @@ int runTarvik(int argc, char *argv[], const std::function<int(frmMain &)> &run)
     QApplication app(qtArgc, qtArgv);
     installFormStyle();
 
+    // Qt's text fields first lay out their empty text in the application's
+    // font and only then take the form's; with the form's font as the
+    // application's while the window is made, no font is loaded for that
+    // alone. Tooltips, message boxes and dialogs keep the application's font.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(formFont());
     frmMain window(arguments.join(QLatin1Char(' ')));
+    QApplication::setFont(applicationFont);
     window.show();
     return run ? run(window) : app.exec();
 }
