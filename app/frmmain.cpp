@@ -59,6 +59,11 @@ clsAircraftData *frmMain::newRecord(int index)
     return arrAircraftData[size_t(index)].get();
 }
 
+void frmMain::putText(QString &field, const char16_t *text, qsizetype length)
+{
+    field = QString::fromRawData(reinterpret_cast<const QChar *>(text), length);
+}
+
 void frmMain::addNameToLists(int index)
 {
     // Names are gathered in catalogue order and go into both lists at once

@@ -110,6 +110,15 @@ private:
     // lists, which are filled once the catalogue is complete.
     clsAircraftData *newRecord(int index);
     void addNameToLists(int index);
+    // A record's text is the catalogue's own literal, not a copy of it. One
+    // call per text keeps the loaders' code small: it is run once, and
+    // loading it costs more than running it.
+    template <qsizetype N>
+    static void putText(QString &field, const char16_t (&text)[N])
+    {
+        putText(field, text, N - 1);
+    }
+    static void putText(QString &field, const char16_t *text, qsizetype length);
     void fillNameLists();
 
     // Side display, ratio row, features and advantages.
