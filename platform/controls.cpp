@@ -163,9 +163,14 @@ FormClient::FormClient(QWidget *parent)
     , m_backColor(buttonFaceColour())
 {
     // The controls draw in the window's design colours whatever the form's
-    // background is at the moment.
+    // background is at the moment. Set here once for every control on the
+    // form, rather than on each: captions in the button colours, and the
+    // disabled value boxes as readable as enabled ones.
     QPalette p = palette();
     p.setColor(QPalette::Window, buttonFaceColour());
+    p.setColor(QPalette::WindowText, buttonTextColour());
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
     setPalette(p);
 }
 
@@ -193,18 +198,26 @@ FormLabel::FormLabel(QWidget *parent)
 {
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
-    // Both colours in one palette change: each change is sent to the label.
-    QPalette p = palette();
-    p.setColor(QPalette::Window, buttonFaceColour());
-    p.setColor(QPalette::WindowText, buttonTextColour());
-    setPalette(p);
 }
+
+namespace {
+
+void setRoleColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(role, colour);
+    // Most calls change nothing, such as clearing marks that are not there,
+    // and each change is sent to the widget.
+    if (p == widget->palette())
+        return;
+    widget->setPalette(p);
+}
+
+} // namespace
 
 void FormLabel::setForeColor(const QColor &colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
-    setPalette(p);
+    setRoleColour(this, QPalette::WindowText, colour);
 }
 
 QColor FormLabel::foreColor() const
@@ -214,9 +227,7 @@ QColor FormLabel::foreColor() const
 
 void FormLabel::setBackColor(const QColor &colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
+    setRoleColour(this, QPalette::Window, colour);
 }
 
 QColor FormLabel::backColor() const
@@ -230,11 +241,8 @@ ValueBox::ValueBox(QWidget *parent)
     setFrame(false);
     setEnabled(false);
     setFocusPolicy(Qt::NoFocus);
-    // Disabled, yet the figure is what the user came for: keep it readable.
-    QPalette p = palette();
-    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
-    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
-    setPalette(p);
+    // Disabled, yet the figure is what the user came for: the form's
+    // palette keeps it as readable as an enabled one.
 }
 
 FormButton::FormButton(const QString &text, QWidget *parent)

@@ -52,6 +52,7 @@ QColor buttonTextColour();
 // colour stays out of the palette on purpose: the controls on the form
 // inherit the palette, and their frames, scroll bars and button faces must
 // not follow when the form alone changes colour, as it does while printed.
+// Its palette holds the design colours of the labels and value boxes on it.
 class FormClient : public QWidget
 {
     Q_OBJECT
@@ -81,7 +82,8 @@ public:
 };
 
 // A single-line figure the user can neither edit nor focus. It shows the
-// start of its text, as the classic boxes do, not the end.
+// start of its text, as the classic boxes do, not the end. On a form
+// client it reads as well as an enabled box.
 class ValueBox : public QLineEdit
 {
     Q_OBJECT
