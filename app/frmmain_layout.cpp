@@ -65,7 +65,7 @@ public:
         auto *i = new IconBox(m_client);
         place(i, name, x, y, 525, 480);
         i->setToolTip(tooltip);
-        i->setPicture(pngPixmap(picture));
+        i->setPictureFile(picture);
         return i;
     }
 

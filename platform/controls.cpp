@@ -379,9 +379,17 @@ IconBox::IconBox(QWidget *parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void IconBox::setPicture(const QPixmap &picture)
+void IconBox::setPictureFile(const QString &path)
 {
-    setPixmap(picture);
+    m_pictureFile = path;
+    setPixmap(isVisible() ? pngPixmap(path) : QPixmap());
+}
+
+void IconBox::setVisible(bool visible)
+{
+    if (visible && pixmap().isNull() && !m_pictureFile.isEmpty())
+        setPixmap(pngPixmap(m_pictureFile));
+    QLabel::setVisible(visible);
 }
 
 PictureBox::PictureBox(QWidget *parent)

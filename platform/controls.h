@@ -155,7 +155,13 @@ class IconBox : public QLabel
     Q_OBJECT
 public:
     explicit IconBox(QWidget *parent = nullptr);
-    void setPicture(const QPixmap &picture);
+    // The picture is read from the PNG file the first time the box is
+    // shown: most feature icons stay hidden for most records.
+    void setPictureFile(const QString &path);
+    void setVisible(bool visible) override;
+
+private:
+    QString m_pictureFile;
 };
 
 // A picture shown unscaled from the top left corner; clickable.
