@@ -326,7 +326,11 @@ QString TextPane::text() const
 NameList::NameList(QWidget *parent)
     : QComboBox(parent)
 {
-    setEditable(true);
+    // Editable through a line edit of its own: setEditable() would also
+    // build the drop-down list at once, set up for a list that is not yet
+    // editable. This way it is built, as an editable list's, when first
+    // dropped down.
+    setLineEdit(new QLineEdit(this));
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(20);
