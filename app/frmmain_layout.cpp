@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include <array>
+
 namespace {
 
 constexpr int kClientWidth = 12435;
@@ -347,15 +349,18 @@ void frmMain::buildLayout()
     StatusBar1->hide();
 
     // The two image lists of aircraft pictures, records 0-152 and 153-289.
-    QStringList first153;
-    QStringList last137;
-    for (int i = 0; i < kRecordCount; ++i) {
-        const QString path = QStringLiteral(":/pictures/aircraft_%1.png").arg(i, 3, 10, QLatin1Char('0'));
-        (pictureOf(i).list == 0 ? first153 : last137).append(path);
-    }
-    imgImageList = new ImageList(first153, this);
+    // A picture's file is named after its record when it is first asked for.
+    std::array<QList<int>, 2> listed;
+    for (int i = 0; i < kRecordCount; ++i)
+        listed[size_t(pictureOf(i).list)].append(i);
+    const auto imageList = [this](const QList<int> &records) {
+        return new ImageList(int(records.size()), [records](int position) {
+            return QStringLiteral(":/pictures/aircraft_%1.png").arg(records.at(position - 1), 3, 10, QLatin1Char('0'));
+        }, this);
+    };
+    imgImageList = imageList(listed[0]);
     imgImageList->setObjectName(QStringLiteral("imgImageList"));
-    imgImageList1 = new ImageList(last137, this);
+    imgImageList1 = imageList(listed[1]);
     imgImageList1->setObjectName(QStringLiteral("imgImageList1"));
 
     // Labels and pictures are drawn on the window itself, under every other

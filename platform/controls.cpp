@@ -415,22 +415,23 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
         m_click();
 }
 
-ImageList::ImageList(const QStringList &paths, QObject *parent)
+ImageList::ImageList(int count, std::function<QString(int position)> pathOf, QObject *parent)
     : QObject(parent)
-    , m_paths(paths)
+    , m_count(count)
+    , m_pathOf(std::move(pathOf))
 {
 }
 
 int ImageList::count() const
 {
-    return int(m_paths.size());
+    return m_count;
 }
 
 QString ImageList::path(int position) const
 {
     if (position < 1 || position > count())
         return QString();
-    return m_paths.at(position - 1);
+    return m_pathOf(position);
 }
 
 QPixmap ImageList::picture(int position) const

@@ -180,17 +180,18 @@ private:
 };
 
 // An ordered store of pictures addressed by a one-based position. Pictures
-// are resource paths, loaded when first asked for.
+// are resource paths, named by pathOf for a position when first asked for.
 class ImageList : public QObject
 {
     Q_OBJECT
 public:
-    ImageList(const QStringList &paths, QObject *parent = nullptr);
+    ImageList(int count, std::function<QString(int position)> pathOf, QObject *parent = nullptr);
     int count() const;
     // A null pixmap for a position outside 1..count().
     QPixmap picture(int position) const;
     QString path(int position) const;
 
 private:
-    QStringList m_paths;
+    int m_count;
+    std::function<QString(int)> m_pathOf;
 };
