@@ -310,12 +310,30 @@ TextPane::TextPane(QWidget *parent)
 
 void TextPane::setText(const QString &text)
 {
-    if (text == m_text && !document()->isEmpty())
+    if (text == m_text && (m_textPending || !document()->isEmpty()))
         return;
     m_text = text;
-    QString shown = text;
+    // A pane whose window is not on screen yet learns its size only as it is
+    // shown: its text would be laid out once for a first guess at its width
+    // and again for its real one. It is laid out once, on showing.
+    m_textPending = !isVisible();
+    if (!m_textPending)
+        showText();
+}
+
+void TextPane::showText()
+{
+    m_textPending = false;
+    QString shown = m_text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     setPlainText(shown);
+}
+
+void TextPane::showEvent(QShowEvent *event)
+{
+    if (m_textPending)
+        showText();
+    QPlainTextEdit::showEvent(event);
 }
 
 QString TextPane::text() const

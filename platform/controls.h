@@ -123,8 +123,14 @@ public:
     void setText(const QString &text);
     QString text() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void showText();
+
     QString m_text;
+    bool m_textPending = false;
 };
 
 // A drop-down name list with an editable text field. Typing never adds an

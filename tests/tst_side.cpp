@@ -24,6 +24,7 @@ private slots:
     void featureIcons();
     void userChoosesWithKeyboard();
     void typedTextLeavesSideAlone();
+    void panesShowTheirTexts();
 };
 
 namespace {
@@ -332,6 +333,25 @@ void TestSide::typedTextLeavesSideAlone()
     QCOMPARE(w.shownLeft(), 0);
     QTest::mouseClick(child<QPushButton>(w, "cmdGoToEndRight"), Qt::LeftButton);
     QCOMPARE(w.shownRight(), 289);
+}
+
+void TestSide::panesShowTheirTexts()
+{
+    // What the panes show, not only the texts they were given: for a record
+    // chosen before the window is on screen and for ones chosen after.
+    frmMain w;
+    select(w, true, 87);
+    const auto shown = [&w](const char *name) {
+        return child<TextPane>(w, name)->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    };
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(shown("txtArmamentLeft"), w.aircraft(87)->Armament);
+    QCOMPARE(shown("txtDisadvantagesRight"), w.aircraft(0)->Disadvantages);
+    select(w, true, 144);
+    QCOMPARE(shown("txtOrdnanceLeft"), w.aircraft(144)->Ordnance);
+    select(w, false, 289);
+    QCOMPARE(shown("txtAdvantagesRight"), w.aircraft(289)->Advantages);
 }
 
 QTEST_MAIN(TestSide)
