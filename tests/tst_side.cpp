@@ -306,10 +306,17 @@ void TestSide::typedTextLeavesSideAlone()
 {
     frmMain w;
     w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     select(w, true, 5);
     select(w, false, 7);
     for (const char *name : {"cmbNameLeft", "cmbNameRight"}) {
         auto *list = child<NameList>(w, name);
+        // The beginning of a name is not completed to the name.
+        list->setFocus();
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), QStringLiteral("Bf-1"));
+        QCOMPARE(list->lineEdit()->text(), QStringLiteral("Bf-1"));
         list->lineEdit()->selectAll();
         QTest::keyClicks(list->lineEdit(), QStringLiteral("no such aircraft"));
         QTest::keyClick(list->lineEdit(), Qt::Key_Return);
