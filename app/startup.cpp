@@ -4,8 +4,9 @@
 #include "platform/controls.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QStringList>
+
+#include <memory>
 
 int runTarvik(int argc, char *argv[], const std::function<int(frmMain &)> &run)
 {
@@ -25,14 +26,8 @@ int runTarvik(int argc, char *argv[], const std::function<int(frmMain &)> &run)
     QApplication app(qtArgc, qtArgv);
     installFormStyle();
 
-    // Qt's text fields first lay out their empty text in the application's
-    // font and only then take the form's; with the form's font as the
-    // application's while the window is made, no font is loaded for that
-    // alone. Tooltips, message boxes and dialogs keep the application's font.
-    const QFont applicationFont = QApplication::font();
-    QApplication::setFont(formFont());
-    frmMain window(arguments.join(QLatin1Char(' ')));
-    QApplication::setFont(applicationFont);
-    window.show();
-    return run ? run(window) : app.exec();
+    std::unique_ptr<frmMain> window;
+    withFormFontAsDefault([&] { window = std::make_unique<frmMain>(arguments.join(QLatin1Char(' '))); });
+    window->show();
+    return run ? run(*window) : app.exec();
 }

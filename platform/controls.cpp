@@ -88,6 +88,19 @@ QFont formFont(bool bold)
     return font;
 }
 
+void withFormFontAsDefault(const std::function<void()> &make)
+{
+    // QGuiApplication's default alone: QApplication::setFont() would also
+    // drop the fonts the desktop sets for single kinds of widget.
+    struct Restore
+    {
+        QFont font;
+        ~Restore() { QGuiApplication::setFont(font); }
+    } restore{QGuiApplication::font()};
+    QGuiApplication::setFont(formFont());
+    make();
+}
+
 QPixmap pngPixmap(const QString &path)
 {
     // Icons shown in several places are read once.

@@ -32,6 +32,13 @@ QRect twipsRect(int left, int top, int width, int height);
 // scalable sans serif of that size.
 QFont formFont(bool bold = false);
 
+// Runs make with the form font as the application's default font, then puts
+// the default back. Qt's text fields lay out their empty text in the default
+// font before they take their form's: fields made this way load no font for
+// that alone. The fonts a desktop sets for tooltips, menus and message boxes
+// stay as they are.
+void withFormFontAsDefault(const std::function<void()> &make);
+
 // A PNG picture or icon from the resources, read once and kept in the pixmap
 // cache. Qt's built-in reader reads it: probing the image plugins for a
 // file's format loads them, which costs start-up time.
