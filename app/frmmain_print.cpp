@@ -5,7 +5,9 @@
 #include "platform/printersetup.h"
 #include "platform/printsupport.h"
 
-#include <QPainter>
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 
