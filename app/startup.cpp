@@ -1,12 +1,9 @@
 #include "app/startup.h"
 
 #include "app/frmmain.h"
-#include "platform/controls.h"
 
 #include <QApplication>
 #include <QStringList>
-
-#include <memory>
 
 int runTarvik(int argc, char *argv[], const std::function<int(frmMain &)> &run)
 {
@@ -24,10 +21,8 @@ int runTarvik(int argc, char *argv[], const std::function<int(frmMain &)> &run)
     char *qtArgv[] = {programName ? programName : fallbackName, nullptr};
     int qtArgc = 1;
     QApplication app(qtArgc, qtArgv);
-    installFormStyle();
 
-    std::unique_ptr<frmMain> window;
-    withFormFontAsDefault([&] { window = std::make_unique<frmMain>(arguments.join(QLatin1Char(' '))); });
-    window->show();
-    return run ? run(*window) : app.exec();
+    frmMain window(arguments.join(QLatin1Char(' ')));
+    window.show();
+    return run ? run(window) : app.exec();
 }

@@ -13,9 +13,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QProxyStyle>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -88,19 +86,6 @@ QFont formFont(bool bold)
     return font;
 }
 
-void withFormFontAsDefault(const std::function<void()> &make)
-{
-    // QGuiApplication's default alone: QApplication::setFont() would also
-    // drop the fonts the desktop sets for single kinds of widget.
-    struct Restore
-    {
-        QFont font;
-        ~Restore() { QGuiApplication::setFont(font); }
-    } restore{QGuiApplication::font()};
-    QGuiApplication::setFont(formFont());
-    make();
-}
-
 QPixmap pngPixmap(const QString &path)
 {
     // Icons shown in several places are read once.
@@ -123,42 +108,6 @@ QPixmap pngPixmap(const QString &path)
 QIcon pngIcon(const QString &path)
 {
     return QIcon(pngPixmap(path));
-}
-
-namespace {
-
-class FormStyle : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-
-    QIcon standardIcon(StandardPixmap pixmap, const QStyleOption *option,
-                       const QWidget *widget) const override
-    {
-        if (pixmap == SP_ToolBarHorizontalExtensionButton && !QGuiApplication::isRightToLeft())
-            return resourceIcon(QStringLiteral("toolbar-ext-h-%1.png"), {8, 16, 32});
-        if (pixmap == SP_ToolBarVerticalExtensionButton)
-            return resourceIcon(QStringLiteral("toolbar-ext-v-%1.png"), {5, 10, 20});
-        return QProxyStyle::standardIcon(pixmap, option, widget);
-    }
-
-private:
-    static QIcon resourceIcon(const QString &name, std::initializer_list<int> sizes)
-    {
-        QIcon icon;
-        for (int size : sizes)
-            icon.addPixmap(pngPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/")
-                                     + name.arg(size)));
-        return icon;
-    }
-};
-
-} // namespace
-
-void installFormStyle()
-{
-    // The proxy takes over the style Qt chose (a QT_STYLE_OVERRIDE included).
-    QApplication::setStyle(new FormStyle(QApplication::style()));
 }
 
 QColor buttonFaceColour()

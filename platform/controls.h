@@ -32,24 +32,11 @@ QRect twipsRect(int left, int top, int width, int height);
 // scalable sans serif of that size.
 QFont formFont(bool bold = false);
 
-// Runs make with the form font as the application's default font, then puts
-// the default back. Qt's text fields lay out their empty text in the default
-// font before they take their form's: fields made this way load no font for
-// that alone. The fonts a desktop sets for tooltips, menus and message boxes
-// stay as they are.
-void withFormFontAsDefault(const std::function<void()> &make);
-
 // A PNG picture or icon from the resources, read once and kept in the pixmap
 // cache. Qt's built-in reader reads it: probing the image plugins for a
 // file's format loads them, which costs start-up time.
 QPixmap pngPixmap(const QString &path);
 QIcon pngIcon(const QString &path);
-
-// Gives the application a style that draws as the platform's own but reads
-// the menu bar's extension arrow from Qt's resources by its format: Qt's own
-// lookup probes, and so loads, the image plugins when the menu bar is made.
-// Call once, after the application object exists and before any window.
-void installFormStyle();
 
 // The system colours the forms use.
 QColor buttonFaceColour();

@@ -16,7 +16,6 @@
 #include "windows/frmshowhelp.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -57,11 +56,6 @@ int reportState(frmMain &window)
     report(QStringLiteral("stylesheet"), qApp->styleSheet());
     report(QStringLiteral("size"), QStringLiteral("%1x%2").arg(window.width()).arg(window.height()));
     report(QStringLiteral("arguments"), QApplication::arguments().mid(1).join(QLatin1Char(' ')));
-    // What start-up has loaded: the files mapped into the process.
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    const QByteArray mapped = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
-    report(QStringLiteral("loaded-image-plugins"), QString::number(mapped.count("/imageformats/")));
-    report(QStringLiteral("loaded-print-support"), QString::number(mapped.count("libQt6PrintSupport")));
     return 0;
 }
 

@@ -24,7 +24,6 @@ private slots:
     void designVisibility();
     void menus();
     void focusOrder();
-    void formFontAsDefaultWhileMaking();
 };
 
 void TestStartup::namesInBothLists()
@@ -217,22 +216,6 @@ void TestStartup::focusOrder()
         QCOMPARE(next->objectName(), order[i]);
         current = next;
     }
-}
-
-void TestStartup::formFontAsDefaultWhileMaking()
-{
-    // A desktop's own font for one kind of widget, as a platform theme sets it.
-    QFont tooltips(QStringLiteral("Liberation Serif"));
-    tooltips.setPixelSize(17);
-    QApplication::setFont(tooltips, "QTipLabel");
-    const QFont before = QGuiApplication::font();
-
-    QFont during;
-    withFormFontAsDefault([&during] { during = QFont(); });
-    QCOMPARE(during, formFont());
-    QCOMPARE(QGuiApplication::font(), before);
-    QCOMPARE(QApplication::font("QTipLabel"), tooltips);
-    QApplication::setFont(before);
 }
 
 QTEST_MAIN(TestStartup)
