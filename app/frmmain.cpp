@@ -2,6 +2,7 @@
 #include "app/frmmain_side.h"
 #include "app/rules.h"
 #include "platform/controls.h"
+#include "platform/formfont.h"
 #include "platform/printersetup.h"
 #include "platform/printsupport.h"
 #include "windows/frmabout.h"
@@ -21,7 +22,7 @@ frmMain::frmMain(const QString &argumentText, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     // Set before any control exists, so that every control is made in the
     // form's font rather than laid out once in the default one.
-    setFont(formFont());
+    setWindowFormFont(this);
     buildLayout();
     buildMenus();
     Form_Load();

@@ -4,6 +4,7 @@
 #include "app/frmmain.h"
 #include "app/frmmain_side.h"
 #include "app/rules.h"
+#include "platform/formfont.h"
 
 #include <QAction>
 #include <QMenu>
@@ -57,7 +58,7 @@ public:
         auto *b = new FormButton(caption, m_client);
         place(b, name, x, y, w, h);
         if (bold)
-            b->setFont(formFont(true));
+            setFormFont(b, true);
         b->setToolTip(tooltip);
         return b;
     }
@@ -406,11 +407,11 @@ void frmMain::buildLayout()
 void frmMain::buildMenus()
 {
     QMenuBar *bar = menuBar();
-    bar->setFont(formFont());
+    setFormFont(bar);
     const auto menu = [&](const char *name, const QString &caption) {
         QMenu *m = bar->addMenu(caption);
         m->setObjectName(QLatin1String(name));
-        m->setFont(formFont());
+        setFormFont(m);
         return m;
     };
     const auto item = [&](QMenu *m, const char *name, const QString &caption, void (frmMain::*handler)()) {

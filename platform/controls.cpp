@@ -2,18 +2,14 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFont>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -23,67 +19,6 @@ QRect twipsRect(int left, int top, int width, int height)
     const int y = twipsToPixels(top);
     // Size from the far edge, so that neighbours that touch in twips touch on screen.
     return QRect(x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y);
-}
-
-namespace {
-
-QString lookAlikeFamily()
-{
-    // The bitmap look-alike that Debian's fonts-wine ships; fontconfig hides
-    // bitmap fonts, so it is registered with the application by its path.
-    static const QString family = [] {
-        const QString path = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
-        if (QFile::exists(path)) {
-            const int id = QFontDatabase::addApplicationFont(path);
-            const QStringList families = QFontDatabase::applicationFontFamilies(id);
-            if (!families.isEmpty())
-                return families.first();
-        }
-        return QString();
-    }();
-    return family;
-}
-
-bool formFontIsBitmap()
-{
-    // The look-alike has a single 13-pixel strike. On a scaled screen Qt
-    // stretches a bitmap font's advances but not its glyphs, leaving small,
-    // spread-out text, so any device pixel ratio other than 1 takes the
-    // scalable font. Windows open on the primary screen and keep the font
-    // they were made with.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen && !qFuzzyCompare(screen->devicePixelRatio(), qreal(1)))
-        return false;
-    return !lookAlikeFamily().isEmpty();
-}
-
-} // namespace
-
-QFont formFont(bool bold)
-{
-    QFont font;
-    if (!bold && formFontIsBitmap()) {
-        // The look-alike's one strike: 13 pixels is 8.25 pt at 96 dots per inch.
-        font.setFamily(lookAlikeFamily());
-        font.setPixelSize(13);
-        return font;
-    }
-    // The look-alike has no bold strike, and a bitmap font cannot be
-    // emboldened: bold captions, and every caption on a scaled screen, use a
-    // scalable sans serif of the same size. One family: a list of them makes
-    // Qt ask fontconfig for a full fallback list when the font is first
-    // used, and fontconfig already stands in a metric twin (Arial) where
-    // Liberation Sans is missing.
-    font.setFamily(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    font.setBold(bold);
-    // Regular text in this face runs about 8 % wider than the look-alike the
-    // captions were sized for ("Climb to 10,000m (minutes): *" must fit
-    // 136 pixels); a slightly tighter tracking keeps every caption whole
-    // without shrinking the letters.
-    if (!bold)
-        font.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
-    return font;
 }
 
 QPixmap pngPixmap(const QString &path)

@@ -16,7 +16,6 @@
 
 #include <functional>
 
-class QFont;
 class QIcon;
 class QPixmap;
 
@@ -26,11 +25,6 @@ constexpr int twipsToPixels(int twips)
     return (twips + 7) / 15;
 }
 QRect twipsRect(int left, int top, int width, int height);
-
-// The font the forms are drawn in: a look-alike of the classic 8.25 pt sans
-// serif where the system has one and the primary screen is unscaled, else a
-// scalable sans serif of that size.
-QFont formFont(bool bold = false);
 
 // A PNG picture or icon from the resources, read once and kept in the pixmap
 // cache. Qt's built-in reader reads it: probing the image plugins for a

@@ -2,6 +2,7 @@
 
 #include "app/version.h"
 #include "platform/controls.h"
+#include "platform/formfont.h"
 #include "platform/singlewindow.h"
 #include "windows/referencewindow.h"
 
@@ -43,7 +44,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QRect &rect, const QS
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(rect);
-    label->setFont(formFont(bold));
+    setFormFont(label, bold);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     QPalette palette = label->palette();
@@ -102,9 +103,8 @@ frmAbout::frmAbout()
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("About Tarvik"));
     setWindowIcon(referenceWindowIcon());
-    setFont(formFont());
-
     placeOnPrimaryScreen(this, twipsRect(2340, 1935, 5730, 3555));
+    setWindowFormFont(this);
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));

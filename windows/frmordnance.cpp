@@ -1,6 +1,7 @@
 #include "windows/frmordnance.h"
 
 #include "platform/controls.h"
+#include "platform/formfont.h"
 #include "platform/singlewindow.h"
 #include "windows/ordnancetexts.h"
 #include "windows/referencewindow.h"
@@ -87,9 +88,8 @@ frmOrdnance::frmOrdnance()
     setObjectName(QStringLiteral("frmOrdnance"));
     setWindowTitle(QStringLiteral("Aircraft Ordnance Descriptions"));
     setWindowIcon(referenceWindowIcon());
-    setFont(formFont());
-
     placeOnPrimaryScreen(this, twipsRect(kScreenLeft, kScreenTop, kClientWidth, kClientHeight));
+    setWindowFormFont(this);
 
     SSTab1 = new CountryTabs(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

@@ -1,6 +1,7 @@
 #include "windows/frmshowhelp.h"
 
 #include "platform/controls.h"
+#include "platform/formfont.h"
 #include "platform/singlewindow.h"
 #include "windows/referencewindow.h"
 
@@ -38,9 +39,8 @@ frmShowHelp::frmShowHelp()
     setObjectName(QStringLiteral("frmShowHelp"));
     setWindowTitle(QStringLiteral("Tarvik Readme"));
     setWindowIcon(referenceWindowIcon());
-    setFont(formFont());
-
     placeOnPrimaryScreen(this, twipsRect(6750, 1800, 9120, 7425));
+    setWindowFormFont(this);
 
     rtbRichTextBox1 = new QTextBrowser(this);
     rtbRichTextBox1->setObjectName(QStringLiteral("rtbRichTextBox1"));
