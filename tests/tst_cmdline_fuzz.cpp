@@ -9,8 +9,10 @@
 #include "probesupport.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -293,6 +295,14 @@ void TestCmdlineFuzz::qtOptions()
 
     static const ProbeReport plain = runProbe({QStringLiteral("state")});
     QVERIFY(!plain.isEmpty());
+    // A plain start has the platform's default style, the one this test's own
+    // application has too; the options ask for another, so that a style taken
+    // from the command line would show.
+    const QString plainStyle = plain.value(QStringLiteral("style"));
+    QVERIFY(!plainStyle.isEmpty());
+    QCOMPARE(plainStyle, QApplication::style()->name());
+    QVERIFY2(plainStyle.compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0,
+             "the default style is the one the options ask for");
     QString failure;
     const ProbeReport report = runProbe(QStringList{QStringLiteral("state")} + arguments, {}, &failure);
     QVERIFY2(!report.isEmpty(), qPrintable(failure));
