@@ -9,11 +9,12 @@
 
 using ProbeReport = QMultiHash<QString, QString>;
 
-// The probe's report; empty when it did not end normally within the time,
-// with the reason in `failure`. Extra variables go into its environment, the
-// platform is always offscreen.
-inline ProbeReport runProbe(const QStringList &arguments, const QHash<QString, QString> &environment = {},
-                            QString *failure = nullptr)
+// Starts `program` with `arguments`, waits for it and reads the probe's
+// report from what it prints; empty when it did not end normally with exit
+// code 0 within a minute, with the reason in `failure`. Extra variables go
+// into its environment, the platform is always offscreen.
+inline ProbeReport readProbeReport(const QString &program, const QStringList &arguments,
+                                   const QHash<QString, QString> &environment, QString *failure)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -21,14 +22,17 @@ inline ProbeReport runProbe(const QStringList &arguments, const QHash<QString, Q
     for (auto it = environment.cbegin(); it != environment.cend(); ++it)
         env.insert(it.key(), it.value());
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TARVIK_PROBE), arguments);
+    process.start(program, arguments);
     const bool ended = process.waitForFinished(60000);
     QString why;
     if (!ended) {
-        why = QStringLiteral("did not end within a minute");
+        why = process.state() == QProcess::NotRunning ? QStringLiteral("did not start: ") + process.errorString()
+                                                      : QStringLiteral("did not end within a minute");
         process.kill();
         process.waitForFinished();
-    } else if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    } else if (process.exitStatus() != QProcess::NormalExit) {
+        why = QStringLiteral("crashed");
+    } else if (process.exitCode() != 0) {
         why = QStringLiteral("ended with exit code %1").arg(process.exitCode());
     }
     if (!why.isEmpty()) {
@@ -43,4 +47,22 @@ inline ProbeReport runProbe(const QStringList &arguments, const QHash<QString, Q
             report.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
     }
     return report;
+}
+
+// The probe run with these arguments.
+inline ProbeReport runProbe(const QStringList &arguments, const QHash<QString, QString> &environment = {},
+                            QString *failure = nullptr)
+{
+    return readProbeReport(QStringLiteral(TARVIK_PROBE), arguments, environment, failure);
+}
+
+// The probe run by a shell with `arguments` after its name, as they would be
+// written on a shell's command line, so that they can be any bytes and any
+// number of them.
+inline ProbeReport runProbeInShell(const QString &arguments, const QHash<QString, QString> &environment = {},
+                                   QString *failure = nullptr)
+{
+    return readProbeReport(QStringLiteral("/bin/sh"),
+                           {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + arguments, QStringLiteral(TARVIK_PROBE)},
+                           environment, failure);
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on a real X server with an aircraft code and waits
-# for its window to appear; fails if it never does or the program dies.
+# for its window to be shown; fails if it never is, or if the program ends or
+# the window goes away within a second of being shown.
 #
 # The server is our own: it picks a free display itself and tells us which
 # (-displayfd), so that any number of copies of this test can run at once,
@@ -35,22 +36,61 @@ exec 3<&-
 export DISPLAY=":$number"
 
 # Up to 30 seconds for each wait: the sanitizer build is slow to start on a
-# busy machine.
-for _ in $(seq 300); do
+# busy machine. The waits go by the clock, not by rounds, since on a busy
+# machine a round takes longer than its pause. The wait for the window can be
+# made shorter (SMOKE_X11_WAIT_SECONDS), for a program known never to show one.
+deadline=$((SECONDS + 30))
+while [ "$SECONDS" -lt "$deadline" ]; do
     xdpyinfo >/dev/null 2>&1 && break
     kill -0 "$xvfb_pid" 2>/dev/null || fail "the X server on $DISPLAY ended"
     sleep 0.1
 done
 xdpyinfo >/dev/null 2>&1 || fail "the X server on $DISPLAY accepts no connection"
+window_wait="${SMOKE_X11_WAIT_SECONDS:-30}"
+case "$window_wait" in
+    '' | *[!0-9]*) fail "SMOKE_X11_WAIT_SECONDS is no whole number of seconds: $window_wait" ;;
+esac
+
+# The windows titled as the program's window. Qt's xcb makes more windows
+# than the one shown (a leader window, a selection owner), and on a desktop
+# the window manager adds a frame: each of them may carry the title or not,
+# and a made window is listed whether it is shown or not, so every window of
+# that title is looked at for whether it is viewable.
+titled_windows() {
+    xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-fA-F]*\) "Tarvik 4\.08": .*/\1/p'
+}
+window_viewable() {
+    local id
+    for id in $(titled_windows); do
+        xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable" && return 0
+    done
+    return 1
+}
+program_running() {
+    kill -0 "$program_pid" 2>/dev/null && return 0
+    program_pid=""
+    return 1
+}
 
 QT_QPA_PLATFORM=xcb "$program" BF_109F4 >"$work/program.log" 2>&1 &
 program_pid=$!
-for _ in $(seq 300); do
-    kill -0 "$program_pid" 2>/dev/null || { program_pid=""; fail "the program ended before showing its window"; }
-    if xwininfo -root -tree | grep -q "\"Tarvik 4.08\""; then
-        echo "window shown on $DISPLAY"
-        exit 0
-    fi
+shown=""
+deadline=$((SECONDS + window_wait))
+while [ "$SECONDS" -lt "$deadline" ]; do
+    program_running || fail "the program ended before showing its window"
+    window_viewable && { shown=yes; break; }
     sleep 0.1
 done
-fail "no window within 30 seconds"
+if [ -z "$shown" ]; then
+    [ -n "$(titled_windows)" ] && fail "the window was made but never shown within $window_wait seconds"
+    fail "no window within $window_wait seconds"
+fi
+
+# A program that fails as soon as its window is up (in its first paint, or
+# in anything it does next) has been seen to show it: it must still be
+# running a moment later, with the window still shown.
+sleep 1
+program_running || fail "the program ended within a second of showing its window"
+window_viewable || fail "the window was no longer shown a second after it was"
+echo "window shown on $DISPLAY and still up a second later"
+exit 0

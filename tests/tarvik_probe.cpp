@@ -6,7 +6,8 @@
 //   tarvik_probe scaling                fonts, clipped texts, ink, places
 //
 // It prints "key=value" lines and exits 0 once it has looked; the tests read
-// the lines.
+// the lines. The state is looked at once the window has been shown and
+// painted.
 
 #include "app/frmmain.h"
 #include "app/startup.h"
@@ -25,6 +26,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextStream>
+#include <QtWidgets/qtestsupport_widgets.h>
 
 #include <cstring>
 
@@ -42,8 +44,18 @@ void report(const QString &key, const QString &value)
     out().flush();
 }
 
+// What the window shows, reported once the window is up: exposed and painted
+// once, so that a fault in showing or painting it ends the probe without a
+// report.
 int reportState(frmMain &window)
 {
+    if (!QTest::qWaitForWindowExposed(&window, 30000)) {
+        QTextStream(stderr) << "the window was not exposed within 30 seconds\n";
+        return 1;
+    }
+    // Exposure paints the window at once here; a platform that posts the
+    // paint instead has it done now.
+    QCoreApplication::processEvents();
     report(QStringLiteral("left"), QString::number(window.shownLeft()));
     report(QStringLiteral("right"), QString::number(window.shownRight()));
     report(QStringLiteral("title"), window.windowTitle());

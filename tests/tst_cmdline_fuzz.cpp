@@ -1,7 +1,7 @@
 // Command lines of every kind: each selects its code's record on the left,
 // or record 0, and never anything else. The bulk goes through
 // recordForArgument, a sample through the whole start-up, and a few through
-// the built program itself.
+// the program as a shell starts it, its window shown and painted.
 
 #include "app/frmmain.h"
 #include "app/rules.h"
@@ -9,9 +9,10 @@
 #include "probesupport.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QHash>
-#include <QProcess>
 #include <QRandomGenerator>
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -240,39 +241,33 @@ void TestCmdlineFuzz::program_data()
 {
     // Arguments go through a shell, so that they can be any bytes.
     QTest::addColumn<QString>("arguments");
+    QTest::addColumn<int>("left");
     QTest::newRow("thousands of arguments")
-        << QStringLiteral("$(i=0; while [ $i -lt 4000 ]; do printf 'YAK_15 '; i=$((i+1)); done)");
+        << QStringLiteral("$(i=0; while [ $i -lt 4000 ]; do printf 'YAK_15 '; i=$((i+1)); done)")
+        << expectedRecord(QStringList(4000, QStringLiteral("YAK_15")).join(QLatin1Char(' ')));
     QTest::newRow("invalid bytes, control characters, empty arguments")
         << QStringLiteral("\"$(printf '\\377\\376\\300\\257')\" \"$(printf 'A_20C\\377')\" "
-                          "\"$(printf '\\001\\033[2J\\177')\" '' ' '");
+                          "\"$(printf '\\001\\033[2J\\177')\" '' ' '")
+        << 0;
+    QTest::newRow("a code built from escaped bytes")
+        << QStringLiteral("\"$(printf '\\123\\120\\111\\124\\106\\111\\122\\105\\071\\105')\"")
+        << expectedRecord(QStringLiteral("SPITFIRE9E"));
 }
 
-// The built program lives on until it is closed: it must still be running
-// once it has had time to build and show its window, with arguments the
-// platform hands over from any command line.
+// The program as started from any command line, with the arguments the
+// platform hands over: once its window is up and painted it shows the
+// record they select on the left and record 0 on the right, and ends well.
 void TestCmdlineFuzz::program()
 {
     QFETCH(QString, arguments);
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("/bin/sh"),
-                  {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + arguments, QStringLiteral(TARVIK_EXECUTABLE)});
-    QVERIFY2(process.waitForStarted(10000), qPrintable(process.errorString()));
-    const bool ended = process.waitForFinished(1500);
-    const QByteArray output = process.readAll();
-    if (!ended) {
-        process.kill();
-        process.waitForFinished(10000);
-    }
-    QVERIFY2(!ended, qPrintable(QStringLiteral("the program ended (%1, exit code %2): %3")
-                                    .arg(process.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
-                                                                                     : QStringLiteral("exited"))
-                                    .arg(process.exitCode())
-                                    .arg(QString::fromLocal8Bit(output.left(2000)))));
+    QFETCH(int, left);
+    QString failure;
+    const ProbeReport report = runProbeInShell(QStringLiteral("state ") + arguments,
+                                               {{QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8")}}, &failure);
+    QVERIFY2(!report.isEmpty(), qPrintable(failure));
+    QCOMPARE(report.value(QStringLiteral("left")), QString::number(left));
+    QCOMPARE(report.value(QStringLiteral("right")), QStringLiteral("0"));
+    QCOMPARE(report.value(QStringLiteral("title")), QStringLiteral("Tarvik 4.08"));
 }
 
 void TestCmdlineFuzz::qtOptions_data()
@@ -300,6 +295,14 @@ void TestCmdlineFuzz::qtOptions()
 
     static const ProbeReport plain = runProbe({QStringLiteral("state")});
     QVERIFY(!plain.isEmpty());
+    // A plain start has the platform's default style, the one this test's own
+    // application has too; the options ask for another, so that a style taken
+    // from the command line would show.
+    const QString plainStyle = plain.value(QStringLiteral("style"));
+    QVERIFY(!plainStyle.isEmpty());
+    QCOMPARE(plainStyle, QApplication::style()->name());
+    QVERIFY2(plainStyle.compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0,
+             "the default style is the one the options ask for");
     QString failure;
     const ProbeReport report = runProbe(QStringList{QStringLiteral("state")} + arguments, {}, &failure);
     QVERIFY2(!report.isEmpty(), qPrintable(failure));

@@ -1,0 +1,45 @@
+// A stand-in for the program, for checking that smoke_x11.sh tells a window
+// that is up from one that is not. It opens a window with the program's title
+// and behaves as SMOKE_STANDIN says:
+//
+//   ok       shows the window and keeps it up until it is ended
+//   hidden   makes the window on the X server but never shows it
+//   dies     shows the window, then aborts 300 ms later
+//
+// Its arguments are ignored.
+
+#include <QApplication>
+#include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <cstdlib>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QByteArray mode = qgetenv("SMOKE_STANDIN");
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Tarvik 4.08"));
+    window.resize(400, 300);
+    if (mode == "hidden") {
+        // A native window, titled, on the server, never mapped.
+        window.winId();
+    } else if (mode == "dies") {
+        window.show();
+        QTimer::singleShot(300, [] {
+            // The crash is on purpose: no core file is left for it.
+            const rlimit none = {0, 0};
+            setrlimit(RLIMIT_CORE, &none);
+            std::abort();
+        });
+    } else if (mode == "ok") {
+        window.show();
+    } else {
+        QTextStream(stderr) << "SMOKE_STANDIN must be ok, hidden or dies\n";
+        return 2;
+    }
+    return app.exec();
+}
