@@ -4,12 +4,12 @@
 #include "platform/controls.h"
 #include "platform/formfont.h"
 #include "platform/printersetup.h"
-#include "platform/printsupport.h"
 #include "windows/frmabout.h"
 #include "windows/frmordnance.h"
 #include "windows/frmshowhelp.h"
 
 #include <QCloseEvent>
+#include <QPrinter>
 #include <QStringListModel>
 
 frmMain::frmMain(const QString &argumentText, QWidget *parent)
@@ -101,10 +101,8 @@ int frmMain::shownRight() const
 
 QPrinter *frmMain::currentPrinter()
 {
-    if (!m_printer) {
-        if (PrintSupport *support = printSupport())
-            m_printer.reset(support->newPrinter());
-    }
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return m_printer.get();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/clsaircraftdata.h"
-#include "platform/printsupport.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -49,8 +48,7 @@ public:
     int shownLeft() const;
     int shownRight() const;
 
-    // The printer that Print uses and the printer dialog sets up; nullptr
-    // when print support cannot be loaded.
+    // The printer that Print uses and the printer dialog sets up.
     QPrinter *currentPrinter();
     // Test seam: the printer dialog.
     void setPrinterSetup(std::unique_ptr<PrinterSetup> setup);
@@ -155,7 +153,7 @@ private:
     QPushButton *cmdPrint = nullptr;
     QStatusBar *StatusBar1 = nullptr;
 
-    PrinterPointer m_printer;
+    std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<PrinterSetup> CommonDialog1;
     std::function<void(const QImage &)> m_printObserver;
 };

@@ -3,13 +3,16 @@
 #include "app/frmmain.h"
 #include "app/frmmain_side.h"
 #include "platform/printersetup.h"
-#include "platform/printsupport.h"
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 
@@ -34,6 +37,33 @@ const char *const kPrintButtons[] = {
     "cmdMatchLeft", "cmdMatchRight", "cmdNextLeft", "cmdNextRight", "cmdPrevLeft",
     "cmdPrevRight", "cmdPrint", "cmdShowAdvantages", "cmdShowAltData"};
 
+// A printer that can take a job: a real printer, or a file to print into.
+bool canPrint(const QPrinter &printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return !printer.outputFileName().isEmpty();
+    return printer.isValid() && !printer.printerName().isEmpty();
+}
+
+// Prints the image on one page, scaled to fit it and keeping its proportions,
+// from the top left. Nothing is printed when the printer can take no job or
+// refuses it; the observer sees the image once the printer has taken the job.
+void printImage(QPrinter &printer, const QImage &image,
+                const std::function<void(const QImage &)> &observer)
+{
+    if (image.isNull() || !canPrint(printer))
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const QRect page = painter.viewport();
+    const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(page.topLeft(), size), image);
+    if (observer)
+        observer(image);
+    painter.end();
+}
+
 } // namespace
 
 void frmMain::setWindowWhite(bool white)
@@ -57,8 +87,7 @@ void frmMain::cmdPrint_Click()
             button->setVisible(false);
     }
     m_client->repaint();
-    if (PrintSupport *support = printSupport())
-        support->printImage(currentPrinter(), m_client->grab().toImage(), m_printObserver);
+    printImage(*currentPrinter(), m_client->grab().toImage(), m_printObserver);
     setWindowWhite(false);
     for (const char *name : kPrintButtons) {
         if (auto *button = m_client->findChild<QPushButton *>(QLatin1String(name)))

@@ -1,9 +1,11 @@
 #include "platform/printersetup.h"
 
-#include "platform/printsupport.h"
+#include <QPrintDialog>
 
 bool PrintDialogSetup::run(QPrinter *printer, QWidget *parent)
 {
-    PrintSupport *support = printSupport();
-    return support && support->runPrintDialog(printer, parent);
+    if (!printer)
+        return false;
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }

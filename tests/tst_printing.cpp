@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMap>
+#include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -26,6 +27,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTransform>
 
 #include <algorithm>
 #include <memory>
@@ -132,6 +134,51 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Where a one-page PDF shows its images, in points from the page's top left:
+// the page's drawing commands replayed, their matrices composed as PDF does.
+QList<QRectF> placedImages(const QByteArray &pdf, qreal pageHeight)
+{
+    QList<QRectF> placed;
+    const QString text = QString::fromLatin1(pdf);
+    const QRegularExpression streams(QStringLiteral("/FlateDecode\\s*>>\\s*stream\\r?\\n"));
+    for (auto it = streams.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const qsizetype start = match.capturedEnd();
+        const qsizetype end = text.indexOf(QStringLiteral("endstream"), start);
+        if (end < 0)
+            continue;
+        // qUncompress wants the zlib data behind a size hint.
+        QByteArray packed = pdf.mid(start, end - start);
+        packed.prepend(QByteArray::fromHex("00100000"));
+        const QByteArray content = qUncompress(packed);
+
+        QTransform ctm;
+        QList<QTransform> saved;
+        QList<qreal> operands;
+        for (const QByteArray &token : content.simplified().split(' ')) {
+            bool number = false;
+            const qreal value = token.toDouble(&number);
+            if (number) {
+                operands << value;
+                continue;
+            }
+            if (token == "q") {
+                saved << ctm;
+            } else if (token == "Q" && !saved.isEmpty()) {
+                ctm = saved.takeLast();
+            } else if (token == "cm" && operands.size() >= 6) {
+                const qreal *m = operands.constData() + operands.size() - 6;
+                ctm = QTransform(m[0], m[1], m[2], m[3], m[4], m[5]) * ctm;
+            } else if (token == "Do") {
+                const QRectF r = ctm.mapRect(QRectF(0, 0, 1, 1));
+                placed << QRectF(r.left(), pageHeight - r.bottom(), r.width(), r.height());
+            }
+            operands.clear();
+        }
+    }
+    return placed;
 }
 
 // Compares the printed image with the window as it stood just before Print,
@@ -321,6 +368,24 @@ void TestPrinting::printToPdf()
     QVERIFY(match.hasMatch());
     QCOMPARE(match.captured(1).toInt(), printed.width());
     QCOMPARE(match.captured(2).toInt(), printed.height());
+    // On one page, as large as the printable area allows without changing
+    // its proportions, from that area's top left.
+    QCOMPARE(pdf.count("/Type /Page\n"), 1);
+    const QPageLayout layout = printer->pageLayout();
+    const QRectF area = layout.paintRect(QPageLayout::Point);
+    const QList<QRectF> placed = placedImages(pdf, layout.fullRect(QPageLayout::Point).height());
+    QCOMPARE(placed.size(), 1);
+    const QSizeF fitted = QSizeF(printed.size()).scaled(area.size(), Qt::KeepAspectRatio);
+    const QRectF expected(area.topLeft(), fitted);
+    const auto near = [](qreal a, qreal b) { return qAbs(a - b) < 0.5; };
+    QVERIFY2(near(placed[0].left(), expected.left()) && near(placed[0].top(), expected.top())
+                 && near(placed[0].width(), expected.width())
+                 && near(placed[0].height(), expected.height()),
+             qPrintable(QStringLiteral("image at %1,%2 %3x%4 pt, expected %5,%6 %7x%8 pt")
+                            .arg(placed[0].left()).arg(placed[0].top())
+                            .arg(placed[0].width()).arg(placed[0].height())
+                            .arg(expected.left()).arg(expected.top())
+                            .arg(expected.width()).arg(expected.height())));
 
     // Afterwards the window is exactly as it was, red marks included.
     const WindowState after = WindowState::of(client());
@@ -380,6 +445,14 @@ void TestPrinting::nothingToPrintOn()
     QCOMPARE(QApplication::topLevelWidgets(), windowsBefore);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(WindowState::of(client()) == before);
+
+    // The printer is not left half-started: pointed at a file, it prints.
+    const QString later = dir.filePath(QStringLiteral("later.pdf"));
+    printer->setOutputFileName(later);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    m_window->cmdPrint_Click();
+    QCOMPARE(prints, 1);
+    QVERIFY(readFile(later).startsWith("%PDF-"));
 }
 
 void TestPrinting::printerDialogChoosesThePrinter_data()
