@@ -366,14 +366,24 @@ IconBox::IconBox(QWidget *parent)
 void IconBox::setPictureFile(const QString &path)
 {
     m_pictureFile = path;
-    setPixmap(isVisible() ? pngPixmap(path) : QPixmap());
+    m_picturePending = !isVisible();
+    if (m_picturePending)
+        setPixmap(QPixmap());
+    else
+        showPicture();
 }
 
-void IconBox::setVisible(bool visible)
+void IconBox::showPicture()
 {
-    if (visible && pixmap().isNull() && !m_pictureFile.isEmpty())
-        setPixmap(pngPixmap(m_pictureFile));
-    QLabel::setVisible(visible);
+    m_picturePending = false;
+    setPixmap(m_pictureFile.isEmpty() ? QPixmap() : pngPixmap(m_pictureFile));
+}
+
+void IconBox::showEvent(QShowEvent *event)
+{
+    if (m_picturePending)
+        showPicture();
+    QLabel::showEvent(event);
 }
 
 PictureBox::PictureBox(QWidget *parent)
