@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QFont>
@@ -14,6 +15,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -354,6 +356,29 @@ int NameList::listCount() const
 void NameList::setClickHandler(std::function<void()> handler)
 {
     m_click = std::move(handler);
+}
+
+void NameList::showPopup()
+{
+    // Qt makes the list as wide as the box, eliding longer names. The list
+    // is measured at each drop-down (a millisecond or two for the whole
+    // catalogue), so it follows any change of names or font; view() builds
+    // it on the first drop-down, as before. The scroll bar is counted
+    // always: the catalogue holds far more names than the list shows at once.
+    QAbstractItemView *list = view();
+    list->setTextElideMode(Qt::ElideNone);
+    const int names = list->sizeHintForColumn(0);
+    const int width = names + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth();
+    list->setMinimumWidth(width);
+    // No wider than the screen, frame included: Qt fits the drop-down into
+    // the screen, but not below the least width of what it holds.
+    const QWidget *dropDown = list->parentWidget();
+    if (dropDown && screen()) {
+        const int excess = dropDown->minimumSizeHint().width() - screen()->availableGeometry().width();
+        if (excess > 0)
+            list->setMinimumWidth(qMax(0, width - excess));
+    }
+    QComboBox::showPopup();
 }
 
 IconBox::IconBox(QWidget *parent)

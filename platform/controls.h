@@ -142,6 +142,9 @@ public:
     void setListIndex(int index);
     int listCount() const;
     void setClickHandler(std::function<void()> handler);
+    // Drops the list down at least as wide as its widest name, each name
+    // whole; the box itself keeps its size.
+    void showPopup() override;
 
 private:
     std::function<void()> m_click;

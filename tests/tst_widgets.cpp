@@ -1,10 +1,14 @@
 // The form controls as they show on screen: icon boxes draw a picture set
-// while their window was hidden.
+// while their window was hidden, and dropped-down name lists show every
+// name whole.
 
+#include "app/frmmain.h"
 #include "platform/controls.h"
 #include "testsupport.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
+#include <QScreen>
 
 class TestWidgets : public QObject
 {
@@ -13,6 +17,9 @@ class TestWidgets : public QObject
 private slots:
     void iconShowsPictureSetWhileHidden_data();
     void iconShowsPictureSetWhileHidden();
+    void droppedDownNamesAreWhole_data();
+    void droppedDownNamesAreWhole();
+    void dropDownStaysOnTheScreen();
 };
 
 void TestWidgets::iconShowsPictureSetWhileHidden_data()
@@ -62,6 +69,73 @@ void TestWidgets::iconShowsPictureSetWhileHidden()
     }
     const QImage shown = window.grab(box->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, expected);
+}
+
+void TestWidgets::droppedDownNamesAreWhole_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::newRow("left") << QStringLiteral("cmbNameLeft");
+    QTest::newRow("right") << QStringLiteral("cmbNameRight");
+}
+
+void TestWidgets::droppedDownNamesAreWhole()
+{
+    QFETCH(QString, list);
+    frmMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *names = child<NameList>(w, list.toLatin1().constData());
+    const QRect box = names->geometry();
+    names->showPopup();
+    QAbstractItemView *view = names->view();
+    QWidget *dropDown = view->window();
+    QVERIFY(dropDown->isVisible());
+
+    // The drop-down stays on the screen; the box keeps its place and size.
+    QVERIFY(names->screen()->availableGeometry().contains(dropDown->geometry()));
+    QCOMPARE(names->geometry(), box);
+
+    // Each name's row, as far as it lies in the list's visible width, holds
+    // all the room its name asks for.
+    const int width = view->viewport()->width();
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    QStringList cut;
+    for (int row = 0; row < names->count(); ++row) {
+        const QModelIndex index = view->model()->index(row, 0);
+        const int needed = view->itemDelegateForIndex(index)->sizeHint(option, index).width();
+        const QRect item = view->visualRect(index);
+        const int shown = qMin(item.right(), width - 1) - qMax(item.left(), 0) + 1;
+        if (shown < needed)
+            cut << QStringLiteral("\"%1\" needs %2 px, shows %3").arg(index.data().toString()).arg(needed).arg(shown);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    names->hidePopup();
+    QVERIFY(!dropDown->isVisible());
+    QCOMPARE(names->geometry(), box);
+}
+
+// A name wider than the screen: the drop-down is as wide as the screen and
+// no wider, the box keeps its size.
+void TestWidgets::dropDownStaysOnTheScreen()
+{
+    QWidget window;
+    auto *names = new NameList(&window);
+    names->setGeometry(10, 10, 150, 22);
+    const QString longName = QStringLiteral("Spitfire LF Mk.V B clipped wing, Supermarine ").repeated(20);
+    names->addItems({QStringLiteral("Bf-109 E-4"), longName});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect screen = names->screen()->availableGeometry();
+    QVERIFY(names->fontMetrics().horizontalAdvance(longName) > screen.width());
+    names->showPopup();
+    QWidget *dropDown = names->view()->window();
+    QVERIFY(dropDown->isVisible());
+    QVERIFY2(screen.contains(dropDown->geometry()),
+             qPrintable(QStringLiteral("%1 px wide").arg(dropDown->width())));
+    QCOMPARE(names->size(), QSize(150, 22));
+    names->hidePopup();
 }
 
 QTEST_MAIN(TestWidgets)
