@@ -1,6 +1,6 @@
 // The form controls as they show on screen: icon boxes draw a picture set
-// while their window was hidden, and dropped-down name lists show every
-// name whole.
+// while their window was hidden, dropped-down name lists show every name
+// whole, and captions leave the pictures' frames alone.
 
 #include "app/frmmain.h"
 #include "platform/controls.h"
@@ -20,6 +20,7 @@ private slots:
     void droppedDownNamesAreWhole_data();
     void droppedDownNamesAreWhole();
     void dropDownStaysOnTheScreen();
+    void picturesAreWhole();
 };
 
 void TestWidgets::iconShowsPictureSetWhileHidden_data()
@@ -136,6 +137,26 @@ void TestWidgets::dropDownStaysOnTheScreen()
              qPrintable(QStringLiteral("%1 px wide").arg(dropDown->width())));
     QCOMPARE(names->size(), QSize(150, 22));
     names->hidePopup();
+}
+
+// Where a caption reaches into a picture's place, the picture is on top:
+// the window shows each picture as the picture itself draws it.
+void TestWidgets::picturesAreWhole()
+{
+    frmMain w;
+    // A record without feature icons, which lie over the picture's foot.
+    child<NameList>(w, "cmbNameLeft")->setListIndex(241);
+    child<NameList>(w, "cmbNameRight")->setListIndex(241);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *client = child<QWidget>(w, "frmMainClient");
+    for (const char *name : {"imageLeft", "imageRight"}) {
+        auto *picture = child<PictureBox>(w, name);
+        QVERIFY(!picture->pixmap().isNull());
+        const QImage own = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = client->grab(picture->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(shown == own, name);
+    }
 }
 
 QTEST_MAIN(TestWidgets)
