@@ -365,12 +365,20 @@ void frmMain::buildLayout()
     imgImageList1->setObjectName(QStringLiteral("imgImageList1"));
 
     // Labels and pictures are drawn on the window itself, under every other
-    // control, keeping their order among themselves.
+    // control, keeping their order among themselves. The pictures lie above
+    // the labels: the widest right-hand captions reach a little into the
+    // right picture's place, and their opaque background must not cover the
+    // picture's frame. Lowering the pictures first, then the labels, leaves
+    // the labels at the bottom and the pictures just above them.
     const QList<QWidget *> children = m_client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if (qobject_cast<FormLabel *>(*it) || qobject_cast<PictureBox *>(*it))
-            (*it)->lower();
-    }
+    const auto lowerAll = [&children](auto isOfKind) {
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            if (isOfKind(*it))
+                (*it)->lower();
+        }
+    };
+    lowerAll([](QWidget *w) { return qobject_cast<PictureBox *>(w) != nullptr; });
+    lowerAll([](QWidget *w) { return qobject_cast<FormLabel *>(w) != nullptr; });
 
     // Focus order; controls outside it take no focus from the Tab key.
     const QList<QWidget *> focusOrder = {

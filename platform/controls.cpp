@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -10,6 +11,8 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -291,6 +294,29 @@ void NameList::setClickHandler(std::function<void()> handler)
     m_click = std::move(handler);
 }
 
+void NameList::showPopup()
+{
+    // Qt makes the list as wide as the box, eliding longer names. The list
+    // is measured at each drop-down (a millisecond or two for the whole
+    // catalogue), so it follows any change of names or font; view() builds
+    // it on the first drop-down, as before. The scroll bar is counted
+    // always: the catalogue holds far more names than the list shows at once.
+    QAbstractItemView *list = view();
+    list->setTextElideMode(Qt::ElideNone);
+    const int names = list->sizeHintForColumn(0);
+    const int width = names + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth();
+    list->setMinimumWidth(width);
+    // No wider than the screen, frame included: Qt fits the drop-down into
+    // the screen, but not below the least width of what it holds.
+    const QWidget *dropDown = list->parentWidget();
+    if (dropDown && screen()) {
+        const int excess = dropDown->minimumSizeHint().width() - screen()->availableGeometry().width();
+        if (excess > 0)
+            list->setMinimumWidth(qMax(0, width - excess));
+    }
+    QComboBox::showPopup();
+}
+
 IconBox::IconBox(QWidget *parent)
     : QLabel(parent)
 {
@@ -301,14 +327,24 @@ IconBox::IconBox(QWidget *parent)
 void IconBox::setPictureFile(const QString &path)
 {
     m_pictureFile = path;
-    setPixmap(isVisible() ? pngPixmap(path) : QPixmap());
+    m_picturePending = !isVisible();
+    if (m_picturePending)
+        setPixmap(QPixmap());
+    else
+        showPicture();
 }
 
-void IconBox::setVisible(bool visible)
+void IconBox::showPicture()
 {
-    if (visible && pixmap().isNull() && !m_pictureFile.isEmpty())
-        setPixmap(pngPixmap(m_pictureFile));
-    QLabel::setVisible(visible);
+    m_picturePending = false;
+    setPixmap(m_pictureFile.isEmpty() ? QPixmap() : pngPixmap(m_pictureFile));
+}
+
+void IconBox::showEvent(QShowEvent *event)
+{
+    if (m_picturePending)
+        showPicture();
+    QLabel::showEvent(event);
 }
 
 PictureBox::PictureBox(QWidget *parent)

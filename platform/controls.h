@@ -136,6 +136,9 @@ public:
     void setListIndex(int index);
     int listCount() const;
     void setClickHandler(std::function<void()> handler);
+    // Drops the list down at least as wide as its widest name, each name
+    // whole; the box itself keeps its size.
+    void showPopup() override;
 
 private:
     std::function<void()> m_click;
@@ -149,13 +152,20 @@ class IconBox : public QLabel
     Q_OBJECT
 public:
     explicit IconBox(QWidget *parent = nullptr);
-    // The picture is read from the PNG file the first time the box is
-    // shown: most feature icons stay hidden for most records.
+    // The picture is read from the PNG file when the box is next on
+    // screen: most feature icons stay hidden for most records.
     void setPictureFile(const QString &path);
-    void setVisible(bool visible) override;
+
+protected:
+    // Qt sends a show event whenever the box comes on screen, also when it
+    // comes with its window; setVisible() is not called then.
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void showPicture();
+
     QString m_pictureFile;
+    bool m_picturePending = false;
 };
 
 // A picture shown unscaled from the top left corner; clickable.

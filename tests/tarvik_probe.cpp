@@ -3,7 +3,8 @@
 // application object and its command line, or the screen's scale factor.
 //
 //   tarvik_probe state [ARGUMENTS...]   the window the arguments give
-//   tarvik_probe scaling                fonts, clipped texts, ink, places
+//   tarvik_probe scaling                fonts, clipped texts, ink, places,
+//                                       covered pictures
 //
 // It prints "key=value" lines and exits 0 once it has looked; the tests read
 // the lines. The state is looked at once the window has been shown and
@@ -174,6 +175,23 @@ int inkRows(QWidget *label)
     return rows;
 }
 
+// Device-pixel rows of a picture that its window shows otherwise than the
+// picture draws itself: rows where a neighbour covers some of it.
+int coveredRows(QWidget *picture)
+{
+    const QImage own = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        picture->parentWidget()->grab(picture->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != own.size())
+        return own.height();
+    int rows = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        if (std::memcmp(own.constScanLine(y), shown.constScanLine(y), size_t(own.bytesPerLine())) != 0)
+            ++rows;
+    }
+    return rows;
+}
+
 QString placeOf(const QWidget *widget)
 {
     const QRect r = widget->geometry();
@@ -212,6 +230,12 @@ int reportScaling(frmMain &window)
         if (qobject_cast<const PictureBox *>(widget) || qobject_cast<const IconBox *>(widget))
             report(QStringLiteral("place-") + widget->objectName(), placeOf(widget));
     }
+    // A record on each side without feature icons, which lie over the
+    // pictures' foot on purpose.
+    window.findChild<NameList *>(QStringLiteral("cmbNameLeft"))->setListIndex(241);
+    window.findChild<NameList *>(QStringLiteral("cmbNameRight"))->setListIndex(241);
+    for (PictureBox *picture : window.findChildren<PictureBox *>())
+        report(QStringLiteral("covered-rows-") + picture->objectName(), QString::number(coveredRows(picture)));
     for (const QString &clipped : clippedTexts(window))
         report(QStringLiteral("clipped"), clipped);
     return 0;

@@ -2,7 +2,8 @@
 // starts, so each factor is one run of the probe program. At factor 1 the
 // forms keep the bitmap look-alike; at any other factor every control of
 // every window uses a scalable font, the text grows with the factor, nothing
-// is clipped for any record, and pictures and icons keep their places.
+// is clipped for any record, pictures and icons keep their places, and no
+// caption covers a picture.
 
 #include "probesupport.h"
 
@@ -45,6 +46,8 @@ private slots:
     void fontsAndClipping();
     void textGrowsWithTheFactor_data();
     void textGrowsWithTheFactor();
+    void picturesAreWhole_data();
+    void picturesAreWhole();
 };
 
 void TestScaling::fontsAndClipping_data()
@@ -118,6 +121,29 @@ void TestScaling::textGrowsWithTheFactor()
                                 .arg(factor)));
     }
     QVERIFY(labels >= 3);
+}
+
+void TestScaling::picturesAreWhole_data()
+{
+    fontsAndClipping_data();
+}
+
+// No caption or other control covers any part of a picture, its frame
+// included: the window shows each picture as the picture draws itself.
+void TestScaling::picturesAreWhole()
+{
+    QFETCH(QString, factor);
+    const ProbeReport &report = reportAt(factor);
+    QVERIFY2(!report.isEmpty(), "the probe did not run");
+    int pictures = 0;
+    for (auto it = report.cbegin(); it != report.cend(); ++it) {
+        if (!it.key().startsWith(QLatin1String("covered-rows-")))
+            continue;
+        ++pictures;
+        QVERIFY2(it.value() == QLatin1String("0"),
+                 qPrintable(QStringLiteral("%1: %2 rows covered").arg(it.key().mid(13), it.value())));
+    }
+    QCOMPARE(pictures, 2);
 }
 
 QTEST_GUILESS_MAIN(TestScaling)
