@@ -7,6 +7,7 @@
 // is the plain one.
 
 #include "app/frmmain.h"
+#include "screenssupport.h"
 #include "windows/frmabout.h"
 #include "windows/frmordnance.h"
 #include "windows/frmshowhelp.h"
@@ -17,7 +18,6 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -129,20 +129,13 @@ int main(int argc, char *argv[])
     // The first screen listed lies at the desktop's origin; the platform
     // makes the plain one primary in either order.
     const bool scaledFirst = qEnvironmentVariable("TARVIK_SCREEN_ORDER") == QLatin1String("scaled-first");
-    const QByteArray plain = R"({"name": "plain", "x": X, "y": 0, "width": 1400, "height": 1000, "logicalDpi": 96, "dpr": 1})";
-    const QByteArray scaled = R"({"name": "scaled", "x": X, "y": 0, "width": 1400, "height": 1000, "logicalDpi": 96, "dpr": 2})";
-    QByteArray first = scaledFirst ? scaled : plain;
-    QByteArray second = scaledFirst ? plain : scaled;
-    first.replace("X", "0");
-    second.replace("X", "1400");
+    QByteArray plain = R"({"name": "plain", "x": X, "y": 0, "width": 1400, "height": 1000, "logicalDpi": 96, "dpr": 1})";
+    QByteArray scaled = R"({"name": "scaled", "x": X, "y": 0, "width": 1400, "height": 1000, "logicalDpi": 96, "dpr": 2})";
+    plain.replace("X", scaledFirst ? "1400" : "0");
+    scaled.replace("X", scaledFirst ? "0" : "1400");
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!useOffscreenScreens(dir, "[" + (scaledFirst ? scaled + ", " + plain : plain + ", " + scaled) + "]"))
         return 1;
-    file.write("{\"screens\": [" + first + ", " + second + "]}");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
 
     QApplication app(argc, argv);
     TestScreenFont test;

@@ -2,14 +2,13 @@
 // at the desktop's origin: each at its design place on the primary screen.
 
 #include "platform/controls.h"
+#include "screenssupport.h"
 #include "windows/frmabout.h"
 #include "windows/frmordnance.h"
 #include "windows/frmshowhelp.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -67,16 +66,11 @@ int main(int argc, char *argv[])
     // Two screens side by side, the primary one second from the left and a
     // little lower, so that its top-left corner is not the desktop's origin.
     QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [
+    if (!useOffscreenScreens(dir, R"([
         {"name": "primary", "x": 1280, "y": 120, "width": 1024, "height": 768, "logicalDpi": 96, "dpr": 1},
         {"name": "secondary", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "dpr": 1}
-    ]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    ])"))
+        return 1;
 
     QApplication app(argc, argv);
     TestWindowPlaces test;
