@@ -176,10 +176,22 @@ void ValueBox::setText(const QString &text)
 {
     QLineEdit::setText(text);
     setCursorPosition(0);
+    fitText();
+}
+
+void ValueBox::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitText();
+}
+
+void ValueBox::fitText()
+{
     if (m_spanRight < m_spanLeft)
         return;
     // The text area is the box less a small margin on either side.
-    const int needed = fontMetrics().horizontalAdvance(text) + 5;
+    const int needed = fontMetrics().horizontalAdvance(text()) + 5;
     if (needed <= m_design.width()) {
         setGeometry(m_design);
         return;

@@ -82,7 +82,13 @@ public:
     // space between left and right (pixels) when a text does not fit.
     void allowWidening(int left, int right);
 
+protected:
+    // A new font, as on another screen, measures the figure anew.
+    void changeEvent(QEvent *event) override;
+
 private:
+    void fitText();
+
     QRect m_design;
     int m_spanLeft = 0;
     int m_spanRight = -1;

@@ -7,6 +7,7 @@
 // is the plain one.
 
 #include "app/frmmain.h"
+#include "platform/controls.h"
 #include "screenssupport.h"
 #include "windows/frmabout.h"
 #include "windows/frmordnance.h"
@@ -69,6 +70,40 @@ QStringList wrongFonts(QWidget *window)
     return wrong.mid(0, 8);
 }
 
+// Shows the record on the left with its weight-to-wing-area ratio, the
+// ratio row's third state.
+void showWeightToWingArea(frmMain &window, int record)
+{
+    window.findChild<NameList *>(QStringLiteral("cmbNameLeft"))->setListIndex(record);
+    window.cmdShowAltData_Click();
+    window.cmdShowAltData_Click();
+}
+
+// The record whose weight-to-wing-area figure is widest: its ratio box is
+// too narrow for it and widens to fit.
+int widestWeightToWingArea(frmMain &window)
+{
+    const auto *box = window.findChild<ValueBox *>(QStringLiteral("txtPowerToWeightLeft"));
+    int widest = 0;
+    int widestRecord = 0;
+    for (int record = 0; record < frmMain::kRecordCount; ++record) {
+        showWeightToWingArea(window, record);
+        const int width = box->fontMetrics().horizontalAdvance(box->text());
+        if (width > widest) {
+            widest = width;
+            widestRecord = record;
+        }
+    }
+    return widestRecord;
+}
+
+// Whether the left ratio box holds its whole figure, less a small margin.
+bool ratioFits(const frmMain &window)
+{
+    const auto *box = window.findChild<ValueBox *>(QStringLiteral("txtPowerToWeightLeft"));
+    return box->fontMetrics().horizontalAdvance(box->text()) + 5 <= box->width();
+}
+
 using WindowMaker = std::function<QWidget *()>;
 
 } // namespace
@@ -113,6 +148,12 @@ void TestScreenFont::followsItsScreen()
     QCOMPARE(window->screen()->name(), opensOn);
     QStringList wrong = wrongFonts(window.get());
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("opened: ") + wrong.join(QLatin1String(", "))));
+    // The comparison window shows a ratio figure that widens its box for the
+    // font of the moment; on the other screen it is measured again.
+    auto *comparison = qobject_cast<frmMain *>(window.get());
+    const int widest = comparison ? widestWeightToWingArea(*comparison) : -1;
+    if (comparison)
+        showWeightToWingArea(*comparison, widest);
 
     // Into the other screen and back again.
     QScreen *other = screenNamed(opensOn == QLatin1String("plain") ? "scaled" : "plain");
@@ -121,6 +162,10 @@ void TestScreenFont::followsItsScreen()
         QTRY_COMPARE(window->screen(), target);
         wrong = wrongFonts(window.get());
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("on %1: %2").arg(target->name(), wrong.join(QLatin1String(", ")))));
+        if (comparison) {
+            QVERIFY2(ratioFits(*comparison), qPrintable(target->name()));
+            showWeightToWingArea(*comparison, widest);
+        }
     }
 }
 
