@@ -12,6 +12,7 @@
 
 #include "app/frmmain.h"
 #include "app/startup.h"
+#include "coveredrows.h"
 #include "platform/controls.h"
 #include "windows/frmabout.h"
 #include "windows/frmordnance.h"
@@ -171,23 +172,6 @@ int inkRows(QWidget *label)
                 break;
             }
         }
-    }
-    return rows;
-}
-
-// Device-pixel rows of a picture that its window shows otherwise than the
-// picture draws itself: rows where a neighbour covers some of it.
-int coveredRows(QWidget *picture)
-{
-    const QImage own = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage shown =
-        picture->parentWidget()->grab(picture->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-    if (shown.size() != own.size())
-        return own.height();
-    int rows = 0;
-    for (int y = 0; y < own.height(); ++y) {
-        if (std::memcmp(own.constScanLine(y), shown.constScanLine(y), size_t(own.bytesPerLine())) != 0)
-            ++rows;
     }
     return rows;
 }

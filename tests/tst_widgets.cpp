@@ -4,6 +4,7 @@
 
 #include "app/frmmain.h"
 #include "platform/controls.h"
+#include "coveredrows.h"
 #include "testsupport.h"
 
 #include <QAbstractItemView>
@@ -153,9 +154,8 @@ void TestWidgets::picturesAreWhole()
     for (const char *name : {"imageLeft", "imageRight"}) {
         auto *picture = child<PictureBox>(w, name);
         QVERIFY(!picture->pixmap().isNull());
-        const QImage own = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage shown = client->grab(picture->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(shown == own, name);
+        QVERIFY(picture->parentWidget() == client);
+        QVERIFY2(coveredRows(picture) == 0, name);
     }
 }
 
