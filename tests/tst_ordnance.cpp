@@ -201,7 +201,14 @@ private slots:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(window->geometry().topLeft(), QPoint(twipsToPixels(8310), twipsToPixels(5625)));
+        // Its design place (554, 375) overhangs the test's 800 x 800 screen:
+        // the window is moved in, frame and all (tst_windowplaces has the
+        // places on screens of other sizes).
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect screen = window->screen()->availableGeometry();
+        QCOMPARE(screen.size(), QSize(800, 800));
+        QVERIFY(screen.contains(window->frameGeometry()));
+        QCOMPARE(window->frameGeometry().bottomRight(), screen.bottomRight());
     }
 
     // The boxes sit at their place measured from the tab control, fully
