@@ -113,6 +113,8 @@ private slots:
     void documentOutline();
     void documentFormatting();
     void showKeepsPlaceAndReloadStartsAtTop();
+    void keysScrollTheDocument_data();
+    void keysScrollTheDocument();
     void unloadWhenNotOpen();
 };
 
@@ -268,6 +270,69 @@ void TestReadme::showKeepsPlaceAndReloadStartsAtTop()
     QVERIFY(!frmShowHelp::instance());
     frmShowHelp *third = frmShowHelp::showInstance();
     QCOMPARE(third->richTextBox()->verticalScrollBar()->value(), 0);
+}
+
+// Where the document stands, as the share of the way down it is scrolled.
+enum class Place { Top, Middle, Bottom, Higher, Lower };
+Q_DECLARE_METATYPE(Place)
+
+void TestReadme::keysScrollTheDocument_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<Place>("from");
+    QTest::addColumn<Place>("to");
+    const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier;
+    QTest::newRow("Down") << int(Qt::Key_Down) << none << Place::Middle << Place::Lower;
+    QTest::newRow("Up") << int(Qt::Key_Up) << none << Place::Middle << Place::Higher;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << Place::Middle << Place::Lower;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << none << Place::Middle << Place::Higher;
+    QTest::newRow("End") << int(Qt::Key_End) << none << Place::Middle << Place::Bottom;
+    QTest::newRow("Home") << int(Qt::Key_Home) << none << Place::Middle << Place::Top;
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << ctrl << Place::Top << Place::Bottom;
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << ctrl << Place::Bottom << Place::Top;
+    QTest::newRow("Ctrl+End from the middle") << int(Qt::Key_End) << ctrl << Place::Middle << Place::Bottom;
+    QTest::newRow("Ctrl+Home from the middle") << int(Qt::Key_Home) << ctrl << Place::Middle << Place::Top;
+}
+
+// The keys of a read-only document viewer, pressed in the window as the
+// user does, with the box holding the focus as the window opens.
+void TestReadme::keysScrollTheDocument()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(Place, from);
+    QFETCH(Place, to);
+
+    frmShowHelp *w = frmShowHelp::showInstance();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTextBrowser *box = w->richTextBox();
+    QCOMPARE(QApplication::focusWidget(), box);
+    QScrollBar *bar = box->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    const int start = from == Place::Top ? 0 : from == Place::Bottom ? bar->maximum() : bar->maximum() / 2;
+    bar->setValue(start);
+    QTest::keyClick(w->windowHandle(), Qt::Key(key), modifiers);
+    switch (to) {
+    case Place::Top:
+        QCOMPARE(bar->value(), 0);
+        break;
+    case Place::Bottom:
+        QCOMPARE(bar->value(), bar->maximum());
+        break;
+    case Place::Higher:
+        QVERIFY(bar->value() < start);
+        break;
+    case Place::Lower:
+        QVERIFY(bar->value() > start);
+        break;
+    case Place::Middle:
+        QFAIL("no key leaves the document in the middle");
+    }
+    // The document stays as it is.
+    QVERIFY(box->isReadOnly());
+    QVERIFY(box->toPlainText().size() > 10000);
 }
 
 void TestReadme::unloadWhenNotOpen()
