@@ -31,7 +31,20 @@ frmMain::frmMain(const QString &argumentText, QWidget *parent)
     setFixedSize(sizeHint());
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    // Qt deletes the controls only after this window's own members, and a
+    // control can still act on its way out: hiding the window takes the
+    // focus from a name box, which then commits a name typed into it. From
+    // here on no control reaches the window.
+    for (Side *side : {m_left.get(), m_right.get()}) {
+        side->cmbName->setClickHandler(nullptr);
+        side->image->setClickHandler(nullptr);
+    }
+    const QList<QObject *> controls = findChildren<QObject *>();
+    for (QObject *control : controls)
+        control->disconnect(this);
+}
 
 void frmMain::Form_Load()
 {

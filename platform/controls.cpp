@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -15,6 +16,8 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <utility>
 
 QRect twipsRect(int left, int top, int width, int height)
 {
@@ -170,6 +173,19 @@ void FormButton::paintEvent(QPaintEvent *event)
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     painter.drawItemText(area, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, palette(),
                          isEnabled(), caption, QPalette::ButtonText);
+}
+
+void FormButton::keyPressEvent(QKeyEvent *event)
+{
+    // Outside a dialog Qt's buttons take Enter only as default buttons; made
+    // one, a button would be drawn and sized as such. Only a plain Enter
+    // counts, the keypad's included, as for a dialog's buttons.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void ValueBox::setText(const QString &text)
@@ -371,10 +387,25 @@ void PictureBox::setClickHandler(std::function<void()> handler)
     m_click = std::move(handler);
 }
 
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    m_doubleClicked = false;
+    QLabel::mousePressEvent(event);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Qt's default passes the second press on as a press; it ends no click.
+    QLabel::mouseDoubleClickEvent(event);
+    m_doubleClicked = true;
+}
+
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_click)
+    const bool secondOfDouble = std::exchange(m_doubleClicked, false);
+    if (event->button() == Qt::LeftButton && !secondOfDouble && rect().contains(event->position().toPoint())
+        && m_click)
         m_click();
 }
 

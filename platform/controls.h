@@ -97,6 +97,7 @@ private:
 // A push button whose caption wraps onto further lines when it is wider
 // than the button, as the classic buttons do. Like the name list, it covers
 // its whole rectangle, rounded corners included, in its own face colour.
+// Enter presses it while it has the focus, as Space does.
 class FormButton : public QPushButton
 {
     Q_OBJECT
@@ -105,6 +106,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // A multi-line text the user can scroll and select but not edit. Texts keep
@@ -174,7 +176,9 @@ private:
     bool m_picturePending = false;
 };
 
-// A picture shown unscaled from the top left corner; clickable.
+// A picture shown unscaled from the top left corner; clickable. A
+// double-click is one click: its second press is a double-click, not a
+// click of its own.
 class PictureBox : public QLabel
 {
     Q_OBJECT
@@ -183,10 +187,13 @@ public:
     void setClickHandler(std::function<void()> handler);
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     std::function<void()> m_click;
+    bool m_doubleClicked = false;
 };
 
 // An ordered store of pictures addressed by a one-based position. Pictures

@@ -22,9 +22,14 @@ private slots:
     void endsOfTheList();
     void pictureLists();
     void featureIcons();
+    void doubleClickOnPictureIsOneClick_data();
+    void doubleClickOnPictureIsOneClick();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void userChoosesWithKeyboard();
     void typedTextLeavesSideAlone();
     void panesShowTheirTexts();
+    void destroyedWithANameBeingTyped();
 };
 
 namespace {
@@ -284,6 +289,82 @@ void TestSide::featureIcons()
     QCOMPARE(shown(false), QStringLiteral("0000000"));
 }
 
+void TestSide::doubleClickOnPictureIsOneClick_data()
+{
+    QTest::addColumn<QByteArray>("picture");
+    QTest::newRow("left") << QByteArray("imageLeft");
+    QTest::newRow("right") << QByteArray("imageRight");
+}
+
+// The mouse as the window system delivers it: a double-click comes as a
+// press, a release, a second press that is a double-click, and a release.
+void TestSide::doubleClickOnPictureIsOneClick()
+{
+    QFETCH(QByteArray, picture);
+    frmMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QWidget *image = child<QWidget>(w, picture.constData());
+    const QPoint where = image->mapTo(&w, QPoint(20, 20));
+    QWindow *window = w.windowHandle();
+    QCOMPARE(w.byteShowFeatures, quint8(1));
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, where);
+    QCOMPARE(w.byteShowFeatures, quint8(0));
+    QVERIFY(!child<QWidget>(w, "PictureExtinguisherLeft")->isVisible());
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, where);
+    QCOMPARE(w.byteShowFeatures, quint8(1));
+    // Single clicks after it are clicks again, one each.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, where, 1000);
+    QCOMPARE(w.byteShowFeatures, quint8(0));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, where, 1000);
+    QCOMPARE(w.byteShowFeatures, quint8(1));
+}
+
+void TestSide::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("pressed");
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("Return on Next") << QByteArray("cmdNextLeft") << int(Qt::Key_Return) << none << true;
+    QTest::newRow("keypad Enter on Next") << QByteArray("cmdNextRight") << int(Qt::Key_Enter)
+                                          << Qt::KeyboardModifiers(Qt::KeypadModifier) << true;
+    QTest::newRow("Return on the ratio button") << QByteArray("cmdShowAltData") << int(Qt::Key_Return) << none
+                                                << true;
+    QTest::newRow("Space on Next") << QByteArray("cmdNextLeft") << int(Qt::Key_Space) << none << true;
+    QTest::newRow("Ctrl+Return on Next") << QByteArray("cmdNextLeft") << int(Qt::Key_Return)
+                                         << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+}
+
+// Enter pressed in the window, as the user does, with the button focused
+// by the Tab key.
+void TestSide::enterPressesTheFocusedButton()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, pressed);
+    frmMain w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *target = child<QPushButton>(w, button.constData());
+    QSignalSpy clicked(target, &QAbstractButton::clicked);
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(w.windowHandle(), Qt::Key(key), modifiers);
+    QCOMPARE(clicked.count(), pressed ? 1 : 0);
+    if (button == "cmdNextLeft")
+        QCOMPARE(w.shownLeft(), pressed ? 1 : 0);
+    else if (button == "cmdNextRight")
+        QCOMPARE(w.shownRight(), pressed ? 1 : 0);
+    else
+        QCOMPARE(w.byteAltDataFlag, quint8(pressed ? 1 : 0));
+    // The focus stays where it was.
+    QCOMPARE(QApplication::focusWidget(), target);
+}
+
 void TestSide::userChoosesWithKeyboard()
 {
     frmMain w;
@@ -359,6 +440,29 @@ void TestSide::panesShowTheirTexts()
     QCOMPARE(shown("txtOrdnanceLeft"), w.aircraft(144)->Ordnance);
     select(w, false, 289);
     QCOMPARE(shown("txtAdvantagesRight"), w.aircraft(289)->Advantages);
+}
+
+// A shown window destroyed while its focused name box holds another
+// record's typed name: on its way out the box commits the name, which must
+// not reach the half-destroyed window (the sanitizer build reports it).
+void TestSide::destroyedWithANameBeingTyped()
+{
+    for (const char *name : {"cmbNameLeft", "cmbNameRight"}) {
+        auto *w = new frmMain;
+        w->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto *list = child<NameList>(*w, name);
+        list->setFocus();
+        QCOMPARE(QApplication::focusWidget(), list);
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), w->aircraft(5)->Name);
+        QCOMPARE(w->shownLeft(), 0);
+        QCOMPARE(w->shownRight(), 0);
+        QSignalSpy destroyed(list, &QObject::destroyed);
+        delete w;
+        QCOMPARE(destroyed.count(), 1);
+    }
 }
 
 QTEST_MAIN(TestSide)
