@@ -72,8 +72,14 @@ program_running() {
     return 1
 }
 
-QT_QPA_PLATFORM=xcb "$program" BF_109F4 >"$work/program.log" 2>&1 &
+# The program's input is a pipe held here until the window has been seen:
+# the real program never reads it, and a stand-in can wait on it to stay up
+# exactly as long as finding its window takes. The program opens its end
+# before this script opens the other, each waiting for the other.
+mkfifo "$work/input"
+QT_QPA_PLATFORM=xcb "$program" BF_109F4 <"$work/input" >"$work/program.log" 2>&1 &
 program_pid=$!
+exec {input}>"$work/input"
 shown=""
 deadline=$((SECONDS + window_wait))
 while [ "$SECONDS" -lt "$deadline" ]; do
@@ -85,6 +91,7 @@ if [ -z "$shown" ]; then
     [ -n "$(titled_windows)" ] && fail "the window was made but never shown within $window_wait seconds"
     fail "no window within $window_wait seconds"
 fi
+exec {input}>&-
 
 # A program that fails as soon as its window is up (in its first paint, or
 # in anything it does next) has been seen to show it: it must still be
