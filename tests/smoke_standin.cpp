@@ -8,7 +8,10 @@
 //
 // The script ends the program's input once it has seen the window, so the
 // window that dies is up for as long as the script takes to find it, however
-// busy the machine. Its arguments are ignored.
+// busy the machine. Until then that stand-in handles no event at all, so it
+// can never answer the script's check that the program is still running: it
+// fails that check however late it gets to run again. Its arguments are
+// ignored.
 
 #include <QApplication>
 #include <QTextStream>
