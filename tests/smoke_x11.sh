@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Starts the real program on a real X server with an aircraft code and waits
-# for its window to be shown; fails if it never is, or if the program ends or
-# the window goes away within a second of being shown.
+# for its window to be shown; fails if it never is, or if a second after
+# being shown the program has ended, taken the window down, or does not
+# answer when asked through its window whether it still runs.
+#
+#   smoke_x11.sh X11_PING PROGRAM
+#
+# X11_PING is tests/x11_ping, which does the asking.
 #
 # The server is our own: it picks a free display itself and tells us which
 # (-displayfd), so that any number of copies of this test can run at once,
 # and it is stopped whatever happens.
 set -u
-program="$1"
+ping="$1"
+program="$2"
 work="$(mktemp -d)"
 xvfb_pid=""
 program_pid=""
@@ -59,10 +65,10 @@ esac
 titled_windows() {
     xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-fA-F]*\) "Tarvik 4\.08": .*/\1/p'
 }
-window_viewable() {
+shown_window() {
     local id
     for id in $(titled_windows); do
-        xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable" && return 0
+        xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable" && { echo "$id"; return 0; }
     done
     return 1
 }
@@ -71,26 +77,53 @@ program_running() {
     program_pid=""
     return 1
 }
+# Whether the program ends, now that its window has gone: a program ending
+# takes its windows with it, so this waits for the end itself. The 30 seconds
+# are only against a program that stays on without its window.
+program_ends() {
+    timeout 30 tail --pid="$program_pid" -f /dev/null || return 1
+    program_pid=""
+}
 
-QT_QPA_PLATFORM=xcb "$program" BF_109F4 >"$work/program.log" 2>&1 &
+# The program's input is a pipe held here until the window has been seen:
+# the real program never reads it, and a stand-in can wait on it to stay up
+# exactly as long as finding its window takes. The program opens its end
+# before this script opens the other, each waiting for the other.
+mkfifo "$work/input"
+QT_QPA_PLATFORM=xcb "$program" BF_109F4 <"$work/input" >"$work/program.log" 2>&1 &
 program_pid=$!
-shown=""
+exec {input}>"$work/input"
+window=""
 deadline=$((SECONDS + window_wait))
 while [ "$SECONDS" -lt "$deadline" ]; do
     program_running || fail "the program ended before showing its window"
-    window_viewable && { shown=yes; break; }
+    window="$(shown_window)" && break
     sleep 0.1
 done
-if [ -z "$shown" ]; then
+if [ -z "$window" ]; then
     [ -n "$(titled_windows)" ] && fail "the window was made but never shown within $window_wait seconds"
     fail "no window within $window_wait seconds"
 fi
+exec {input}>&-
 
 # A program that fails as soon as its window is up (in its first paint, or
-# in anything it does next) has been seen to show it: it must still be
-# running a moment later, with the window still shown.
+# in anything it does next) has been seen to show it: a second later it must
+# still be there to answer, through the window, the ping a window manager
+# sends. Only the program's own event loop answers, so the verdict waits on
+# the answer, or on the window going away, and not on the clock: however
+# late a failing program gets to fail, it never answers. The 30 seconds are
+# only against a program that hangs.
 sleep 1
-program_running || fail "the program ended within a second of showing its window"
-window_viewable || fail "the window was no longer shown a second after it was"
-echo "window shown on $DISPLAY and still up a second later"
+timeout 30 "$ping" "$window"
+case $? in
+    0) ;;
+    1)
+        program_ends && fail "the program ended within a second of showing its window"
+        fail "the window was no longer shown a second after it was"
+        ;;
+    2) fail "the window does not take the window manager's ping (_NET_WM_PING in WM_PROTOCOLS)" ;;
+    124) fail "the program did not answer through its window within 30 seconds" ;;
+    *) fail "could not ask the program through its window whether it still runs" ;;
+esac
+echo "window shown on $DISPLAY, and its program still up and answering a second later"
 exit 0

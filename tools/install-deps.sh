@@ -3,7 +3,7 @@
 # when they are all there already.
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
-          fonts-wine fonts-liberation fonts-dejavu-core xvfb x11-utils)
+          fonts-wine fonts-liberation fonts-dejavu-core xvfb x11-utils libxcb1-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
