@@ -43,8 +43,9 @@ export DISPLAY=":$number"
 
 # Up to 30 seconds for each wait: the sanitizer build is slow to start on a
 # busy machine. The waits go by the clock, not by rounds, since on a busy
-# machine a round takes longer than its pause. The wait for the window can be
-# made shorter (SMOKE_X11_WAIT_SECONDS), for a program known never to show one.
+# machine a round takes longer than its pause. The wait for a made window to
+# be shown can be made shorter (SMOKE_X11_WAIT_SECONDS), for a program known
+# never to show one.
 deadline=$((SECONDS + 30))
 while [ "$SECONDS" -lt "$deadline" ]; do
     xdpyinfo >/dev/null 2>&1 && break
@@ -94,16 +95,22 @@ QT_QPA_PLATFORM=xcb "$program" BF_109F4 <"$work/input" >"$work/program.log" 2>&1
 program_pid=$!
 exec {input}>"$work/input"
 window=""
-deadline=$((SECONDS + window_wait))
-while [ "$SECONDS" -lt "$deadline" ]; do
+# The program has 30 seconds to make its window and, from when it has made
+# it, the window wait to show it: a start slowed down by a busy machine is
+# not taken for a window that is never shown.
+made_by=$((SECONDS + 30))
+shown_by=""
+while :; do
     program_running || fail "the program ended before showing its window"
     window="$(shown_window)" && break
+    if [ -z "$shown_by" ]; then
+        [ -n "$(titled_windows)" ] && shown_by=$((SECONDS + window_wait))
+        [ -z "$shown_by" ] && [ "$SECONDS" -ge "$made_by" ] && fail "no window within 30 seconds"
+    elif [ "$SECONDS" -ge "$shown_by" ]; then
+        fail "the window was made but never shown within $window_wait seconds"
+    fi
     sleep 0.1
 done
-if [ -z "$window" ]; then
-    [ -n "$(titled_windows)" ] && fail "the window was made but never shown within $window_wait seconds"
-    fail "no window within $window_wait seconds"
-fi
 exec {input}>&-
 
 # A program that fails as soon as its window is up (in its first paint, or
