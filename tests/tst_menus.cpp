@@ -4,6 +4,7 @@
 // closed too.
 
 #include "app/frmmain.h"
+#include "eventwaits.h"
 #include "testsupport.h"
 #include "windows/frmabout.h"
 #include "windows/frmordnance.h"
@@ -95,7 +96,7 @@ void TestMenus::initTestCase()
 void TestMenus::init()
 {
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(waitUntilExposed(m_window.get()));
 }
 
 void TestMenus::cleanup()

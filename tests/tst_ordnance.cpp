@@ -1,3 +1,4 @@
+#include "eventwaits.h"
 #include "platform/controls.h"
 #include "windows/frmordnance.h"
 #include "windows/ordnancetexts.h"
@@ -223,7 +224,10 @@ private slots:
         }
         tabWidget->setCurrentIndex(0);
         QPlainTextEdit *germany = box(window, "txtOrdnanceGermany");
-        QTRY_VERIFY(germany->document()->findBlockByNumber(2).layout()->lineCount() > 1);
+        // The box lays out the lines it shows as it paints them.
+        germany->viewport()->update();
+        waitForEvent(*germany->viewport(), QEvent::Paint);
+        QVERIFY(germany->document()->findBlockByNumber(2).layout()->lineCount() > 1);
     }
 
     // A second show keeps the open window as the user left it.

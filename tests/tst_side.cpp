@@ -4,6 +4,7 @@
 
 #include "app/frmmain.h"
 #include "app/rules.h"
+#include "eventwaits.h"
 #include "platform/controls.h"
 #include "testsupport.h"
 
@@ -307,7 +308,7 @@ void TestSide::typedTextLeavesSideAlone()
     frmMain w;
     w.show();
     QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(waitUntilActive(&w));
     select(w, true, 5);
     select(w, false, 7);
     for (const char *name : {"cmbNameLeft", "cmbNameRight"}) {
@@ -352,7 +353,7 @@ void TestSide::panesShowTheirTexts()
         return child<TextPane>(w, name)->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     };
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(waitUntilExposed(&w));
     QCOMPARE(shown("txtArmamentLeft"), w.aircraft(87)->Armament);
     QCOMPARE(shown("txtDisadvantagesRight"), w.aircraft(0)->Disadvantages);
     select(w, true, 144);

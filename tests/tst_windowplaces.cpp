@@ -1,6 +1,7 @@
 // Where the reference windows open on a desktop whose primary screen is not
 // at the desktop's origin: each at its design place on the primary screen.
 
+#include "eventwaits.h"
 #include "platform/controls.h"
 #include "screenssupport.h"
 #include "windows/frmabout.h"
@@ -54,7 +55,7 @@ void TestWindowPlaces::opensOnThePrimaryScreen()
     QFETCH(QRect, design);
 
     QWidget *window = show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(waitUntilExposed(window));
     const QRect primary = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(window->geometry(), design.translated(primary.topLeft()));
     QCOMPARE(window->screen(), QGuiApplication::primaryScreen());
