@@ -11,8 +11,9 @@ using ProbeReport = QMultiHash<QString, QString>;
 
 // Starts `program` with `arguments`, waits for it and reads the probe's
 // report from what it prints; empty when it did not end normally with exit
-// code 0 within a minute, with the reason in `failure`. Extra variables go
-// into its environment, the platform is always offscreen.
+// code 0, with the reason in `failure`. However long it takes: a slow machine
+// is no fault, and CTest's time limit ends a run that hangs. Extra variables
+// go into its environment, the platform is always offscreen.
 inline ProbeReport readProbeReport(const QString &program, const QStringList &arguments,
                                    const QHash<QString, QString> &environment, QString *failure)
 {
@@ -23,13 +24,9 @@ inline ProbeReport readProbeReport(const QString &program, const QStringList &ar
         env.insert(it.key(), it.value());
     process.setProcessEnvironment(env);
     process.start(program, arguments);
-    const bool ended = process.waitForFinished(60000);
     QString why;
-    if (!ended) {
-        why = process.state() == QProcess::NotRunning ? QStringLiteral("did not start: ") + process.errorString()
-                                                      : QStringLiteral("did not end within a minute");
-        process.kill();
-        process.waitForFinished();
+    if (!process.waitForFinished(-1)) {
+        why = QStringLiteral("did not start: ") + process.errorString();
     } else if (process.exitStatus() != QProcess::NormalExit) {
         why = QStringLiteral("crashed");
     } else if (process.exitCode() != 0) {

@@ -13,6 +13,7 @@
 #include "app/frmmain.h"
 #include "app/startup.h"
 #include "coveredrows.h"
+#include "eventwaits.h"
 #include "platform/controls.h"
 #include "windows/frmabout.h"
 #include "windows/frmordnance.h"
@@ -28,7 +29,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextStream>
-#include <QtWidgets/qtestsupport_widgets.h>
 
 #include <cstring>
 
@@ -51,8 +51,8 @@ void report(const QString &key, const QString &value)
 // report.
 int reportState(frmMain &window)
 {
-    if (!QTest::qWaitForWindowExposed(&window, 30000)) {
-        QTextStream(stderr) << "the window was not exposed within 30 seconds\n";
+    if (!waitUntilExposed(&window)) {
+        QTextStream(stderr) << "the window was not shown\n";
         return 1;
     }
     // Exposure paints the window at once here; a platform that posts the

@@ -130,8 +130,7 @@ void tst_artwork::picturesShareOneScale()
 {
     QFETCH(int, record);
     const clsAircraftData *r = m_window->aircraft(record);
-    if (!r)
-        QSKIP("record not in the catalogue yet");
+    QVERIFY2(r, "the record is not in the catalogue");
     const QImage picture(picturePath(record));
     // One scale for all: the silhouette's width is the span at 3.8 px/m.
     const double expected = r->Wingspan * 3.8;

@@ -4,6 +4,7 @@
 // closed too.
 
 #include "app/frmmain.h"
+#include "eventwaits.h"
 #include "testsupport.h"
 #include "windows/frmabout.h"
 #include "windows/frmordnance.h"
@@ -29,6 +30,27 @@ int shownWindows()
         count += (qobject_cast<T *>(w) && w->isVisible()) ? 1 : 0;
     return count;
 }
+
+// Notes in the log each request to quit that reaches the application.
+class QuitRecorder : public QObject
+{
+public:
+    explicit QuitRecorder(QStringList &log) : m_log(log) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::Quit) {
+            m_log << QStringLiteral("quit");
+            asked = true;
+        }
+        return false;
+    }
+
+    bool asked = false;
+
+private:
+    QStringList &m_log;
+};
 
 void unloadReferenceWindows()
 {
@@ -74,7 +96,7 @@ void TestMenus::initTestCase()
 void TestMenus::init()
 {
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(waitUntilExposed(m_window.get()));
 }
 
 void TestMenus::cleanup()
@@ -207,44 +229,55 @@ void TestMenus::programEndsWithItsLastWindow()
         shown += w->isVisible() ? 1 : 0;
     QCOMPARE(shown, withAbout ? 4 : 3);
 
-    // The steps run inside the application's own event loop, as for a user.
-    bool mainClosed = false;
-    bool runningAfterMainClosed = false;
-    int lastWindowSignals = 0;
-    bool aboutOpenAtLastWindow = false;
-    QMetaObject::Connection onLast = connect(qApp, &QGuiApplication::lastWindowClosed, this, [&] {
-        ++lastWindowSignals;
+    // The steps run inside the application's own event loop, as for a user,
+    // each queued by the one before, so that what happens between them is
+    // decided by the order of events alone: the program's request to quit,
+    // posted while a window closes, arrives before any step queued after
+    // that close. The log tells the order.
+    QStringList log;
+    QuitRecorder quits(log);
+    qApp->installEventFilter(&quits);
+    bool aboutOpenAtLastWindow = true;
+    connect(qApp, &QGuiApplication::lastWindowClosed, &quits, [&] {
+        log << QStringLiteral("last window closed");
         aboutOpenAtLastWindow = frmAbout::instance() && frmAbout::instance()->isVisible();
     });
-    QTimer closeMain;
-    closeMain.setSingleShot(true);
-    connect(&closeMain, &QTimer::timeout, this, [&] {
-        trigger("mnuClose");
-        mainClosed = !m_window->isVisible() && !frmOrdnance::instance() && !frmShowHelp::instance();
-    });
-    QTimer closeAbout;
-    closeAbout.setSingleShot(true);
-    connect(&closeAbout, &QTimer::timeout, this, [&] {
-        runningAfterMainClosed = true;
+    bool mainClosed = false;
+    QObject steps; // takes a step that never ran along with it
+    const auto closeAbout = [&] {
+        // A user has nothing left to close once the program is ending; events
+        // already queued may still be delivered while its loop winds down.
+        if (quits.asked)
+            return;
+        log << QStringLiteral("closing the About box");
         if (frmAbout *about = frmAbout::instance())
             about->close();
-    });
+    };
+    QMetaObject::invokeMethod(&steps, [&] {
+        log << QStringLiteral("closing the comparison window");
+        trigger("mnuClose");
+        mainClosed = !m_window->isVisible() && !frmOrdnance::instance() && !frmShowHelp::instance();
+        QMetaObject::invokeMethod(&steps, closeAbout, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+    // Only against a hang: every step is a few events.
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
-    closeMain.start(0);
-    closeAbout.start(200);
-    watchdog.start(10000);
+    watchdog.start(120000);
 
     const int result = QCoreApplication::exec();
-    disconnect(onLast);
+    qApp->removeEventFilter(&quits);
 
     QCOMPARE(result, 0);
     QVERIFY(mainClosed);
-    QCOMPARE(lastWindowSignals, 1);
+    // The About box keeps the program running until it is closed; without
+    // it the program ends with the comparison window, before the next step.
+    QStringList expected{QStringLiteral("closing the comparison window")};
+    if (withAbout)
+        expected << QStringLiteral("closing the About box");
+    expected << QStringLiteral("last window closed") << QStringLiteral("quit");
+    QCOMPARE(log, expected);
     QVERIFY(!aboutOpenAtLastWindow);
-    // Without the About box the program ended with the comparison window.
-    QCOMPARE(runningAfterMainClosed, withAbout);
 }
 
 QTEST_MAIN(TestMenus)

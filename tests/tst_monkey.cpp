@@ -13,6 +13,7 @@
 
 #include "app/frmmain.h"
 #include "app/rules.h"
+#include "eventwaits.h"
 #include "platform/controls.h"
 #include "platform/printersetup.h"
 #include "testsupport.h"
@@ -529,7 +530,7 @@ void TestMonkey::walk()
     Monkey monkey(seed, argument, dir.filePath(QStringLiteral("print.pdf")));
     QVERIFY(monkey.complete());
     monkey.window().show();
-    QVERIFY(QTest::qWaitForWindowExposed(&monkey.window()));
+    QVERIFY(waitUntilExposed(&monkey.window()));
     const QString start = monkey.check();
     QVERIFY2(start.isEmpty(), qPrintable(QStringLiteral("seed %1, at start: %2").arg(seed).arg(start)));
 

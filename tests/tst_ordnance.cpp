@@ -1,3 +1,4 @@
+#include "eventwaits.h"
 #include "platform/controls.h"
 #include "windows/frmordnance.h"
 #include "windows/ordnancetexts.h"
@@ -204,7 +205,7 @@ private slots:
         // Its design place (554, 375) overhangs the test's 800 x 800 screen:
         // the window is moved in, frame and all (tst_windowplaces has the
         // places on screens of other sizes).
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(waitUntilExposed(window));
         const QRect screen = window->screen()->availableGeometry();
         QCOMPARE(screen.size(), QSize(800, 800));
         QVERIFY(screen.contains(window->frameGeometry()));
@@ -230,7 +231,10 @@ private slots:
         }
         tabWidget->setCurrentIndex(0);
         QPlainTextEdit *germany = box(window, "txtOrdnanceGermany");
-        QTRY_VERIFY(germany->document()->findBlockByNumber(2).layout()->lineCount() > 1);
+        // The box lays out the lines it shows as it paints them.
+        germany->viewport()->update();
+        waitForEvent(*germany->viewport(), QEvent::Paint);
+        QVERIFY(germany->document()->findBlockByNumber(2).layout()->lineCount() > 1);
     }
 
     // A second show keeps the open window as the user left it.

@@ -7,6 +7,7 @@
 // developer has set up is never reached, however the test is started.
 
 #include "app/frmmain.h"
+#include "eventwaits.h"
 #include "platform/controls.h"
 #include "testsupport.h"
 
@@ -258,7 +259,7 @@ void TestPrinting::initTestCase()
     QVERIFY2(QPrinterInfo::availablePrinterNames().isEmpty(), "a printer is reachable; no test may print on it");
     m_window = std::make_unique<frmMain>();
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(waitUntilExposed(m_window.get()));
     QCOMPARE(client()->objectName(), QStringLiteral("frmMainClient"));
 }
 
@@ -322,7 +323,7 @@ void TestPrinting::printToPdf()
     // focus on; afterwards the focus is back on the button.
     auto *print = child<QPushButton>(*m_window, "cmdPrint");
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(waitUntilActive(m_window.get()));
     print->setFocus();
     const WindowState before = WindowState::of(client());
     const int windowsBefore = int(QApplication::topLevelWidgets().size());
@@ -502,6 +503,8 @@ void TestPrinting::printerDialogChoosesThePrinter()
         }
         dialog->accept();
     });
+    // Only against a hang, should the dialog be one the answer does not
+    // know: answering takes a few events, however slow the machine.
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, this, [] {
@@ -509,7 +512,7 @@ void TestPrinting::printerDialogChoosesThePrinter()
             modal->close();
     });
     answer.start();
-    watchdog.start(10000);
+    watchdog.start(120000);
 
     auto *action = m_window->findChild<QAction *>(QStringLiteral("mnuPrinterSettings"));
     QVERIFY(action);

@@ -1,5 +1,6 @@
 // The readme window and the document it shows.
 
+#include "eventwaits.h"
 #include "windows/frmshowhelp.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -306,7 +307,7 @@ void TestReadme::keysScrollTheDocument()
 
     frmShowHelp *w = frmShowHelp::showInstance();
     QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(waitUntilActive(w));
     QTextBrowser *box = w->richTextBox();
     QCOMPARE(QApplication::focusWidget(), box);
     QScrollBar *bar = box->verticalScrollBar();

@@ -140,8 +140,9 @@ void TestRules::readNumber()
 }
 
 // QApplication hands the user's locale to the C library; the boxes still
-// write and read a point. Where no decimal-comma locale is installed there is
-// nothing to show.
+// write and read a point. Without a decimal-comma locale there is nothing to
+// show, which fails rather than passes unchecked: ./tools/install-deps.sh
+// generates one.
 void TestRules::numbersIgnoreTheLocale()
 {
     const QByteArray before = std::setlocale(LC_NUMERIC, nullptr);
@@ -153,8 +154,8 @@ void TestRules::numbersIgnoreTheLocale()
             break;
         }
     }
-    if (!comma)
-        QSKIP("no locale with a decimal comma is installed");
+    QVERIFY2(comma, "no locale with a decimal comma is installed: run ./tools/install-deps.sh as root, "
+                    "which generates de_DE.UTF-8");
     QCOMPARE(figureText(43.2f, false), QStringLiteral("43.2"));
     QCOMPARE(::readNumber(QStringLiteral("27.1")), 27.1);
 }

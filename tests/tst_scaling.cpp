@@ -67,8 +67,10 @@ void TestScaling::fontsAndClipping()
     // The comparison window's regular captions use the look-alike only at 1.
     const int bitmapFonts = report.value(QStringLiteral("bitmap-fonts")).toInt();
     if (factor == QLatin1String("1")) {
-        if (lookAlikeInstalled())
-            QVERIFY(bitmapFonts > 100);
+        // Without the font there is nothing to see here: a failure, so that
+        // a machine without it does not pass this unchecked.
+        QVERIFY2(lookAlikeInstalled(), "the look-alike font is missing: ./tools/install-deps.sh installs it (fonts-wine)");
+        QVERIFY(bitmapFonts > 100);
     } else {
         QVERIFY2(bitmapFonts == 0, qPrintable(report.value(QStringLiteral("bitmap-font-users"))));
     }
@@ -77,6 +79,8 @@ void TestScaling::fontsAndClipping()
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 
     // Pictures and icons stay where they are at factor 1.
+    if (factor == QLatin1String("1"))
+        return;
     const ProbeReport &unscaled = reportAt(QStringLiteral("1"));
     int places = 0;
     for (auto it = unscaled.cbegin(); it != unscaled.cend(); ++it) {

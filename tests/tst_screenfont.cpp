@@ -7,6 +7,7 @@
 // is the plain one.
 
 #include "app/frmmain.h"
+#include "eventwaits.h"
 #include "platform/controls.h"
 #include "screenssupport.h"
 #include "windows/frmabout.h"
@@ -144,7 +145,7 @@ void TestScreenFont::followsItsScreen()
     QFETCH(QString, opensOn);
     const std::unique_ptr<QWidget> window(make());
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(waitUntilExposed(window.get()));
     QCOMPARE(window->screen()->name(), opensOn);
     QStringList wrong = wrongFonts(window.get());
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("opened: ") + wrong.join(QLatin1String(", "))));
@@ -159,7 +160,9 @@ void TestScreenFont::followsItsScreen()
     QScreen *other = screenNamed(opensOn == QLatin1String("plain") ? "scaled" : "plain");
     for (QScreen *target : {other, window->screen()}) {
         window->move(target->geometry().topLeft() + QPoint(40, 40));
-        QTRY_COMPARE(window->screen(), target);
+        // The platform may tell the window of its new screen later.
+        while (window->screen() != target)
+            waitForSignal(window->windowHandle(), &QWindow::screenChanged);
         wrong = wrongFonts(window.get());
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("on %1: %2").arg(target->name(), wrong.join(QLatin1String(", ")))));
         if (comparison) {

@@ -4,6 +4,7 @@
 
 #include "app/frmmain.h"
 #include "app/rules.h"
+#include "eventwaits.h"
 #include "platform/controls.h"
 #include "testsupport.h"
 
@@ -303,7 +304,7 @@ void TestSide::doubleClickOnPictureIsOneClick()
     QFETCH(QByteArray, picture);
     frmMain w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(waitUntilExposed(&w));
     QWidget *image = child<QWidget>(w, picture.constData());
     const QPoint where = image->mapTo(&w, QPoint(20, 20));
     QWindow *window = w.windowHandle();
@@ -348,7 +349,7 @@ void TestSide::enterPressesTheFocusedButton()
     frmMain w;
     w.show();
     QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(waitUntilActive(&w));
     auto *target = child<QPushButton>(w, button.constData());
     QSignalSpy clicked(target, &QAbstractButton::clicked);
     target->setFocus(Qt::TabFocusReason);
@@ -388,7 +389,7 @@ void TestSide::typedTextLeavesSideAlone()
     frmMain w;
     w.show();
     QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(waitUntilActive(&w));
     select(w, true, 5);
     select(w, false, 7);
     for (const char *name : {"cmbNameLeft", "cmbNameRight"}) {
@@ -433,7 +434,7 @@ void TestSide::panesShowTheirTexts()
         return child<TextPane>(w, name)->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     };
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(waitUntilExposed(&w));
     QCOMPARE(shown("txtArmamentLeft"), w.aircraft(87)->Armament);
     QCOMPARE(shown("txtDisadvantagesRight"), w.aircraft(0)->Disadvantages);
     select(w, true, 144);
@@ -451,7 +452,7 @@ void TestSide::destroyedWithANameBeingTyped()
         auto *w = new frmMain;
         w->show();
         QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(waitUntilActive(w));
         auto *list = child<NameList>(*w, name);
         list->setFocus();
         QCOMPARE(QApplication::focusWidget(), list);

@@ -2,6 +2,7 @@
 // the window in its design state.
 
 #include "app/frmmain.h"
+#include "eventwaits.h"
 #include "platform/controls.h"
 #include "testsupport.h"
 
@@ -195,7 +196,7 @@ void TestStartup::focusOrder()
 {
     frmMain w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(waitUntilExposed(&w));
     // At start-up the focus is on the left name list.
     QCOMPARE(w.focusWidget() ? w.focusWidget()->objectName() : QString(), QStringLiteral("cmbNameLeft"));
     const QStringList order = {

@@ -3,6 +3,7 @@
 // whole, and captions leave the pictures' frames alone.
 
 #include "app/frmmain.h"
+#include "eventwaits.h"
 #include "platform/controls.h"
 #include "coveredrows.h"
 #include "testsupport.h"
@@ -51,13 +52,13 @@ void TestWidgets::iconShowsPictureSetWhileHidden()
     box->show();
     if (windowShownBefore) {
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(waitUntilExposed(&window));
         window.hide();
     }
     box->setPictureFile(path);
     hiddenBox->setPictureFile(path);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitUntilExposed(&window));
     QVERIFY(box->isVisible());
     QCOMPARE(box->pixmap().toImage(), picture.toImage());
     QVERIFY(hiddenBox->pixmap().isNull());
@@ -85,7 +86,7 @@ void TestWidgets::droppedDownNamesAreWhole()
     QFETCH(QString, list);
     frmMain w;
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(waitUntilExposed(&w));
     auto *names = child<NameList>(w, list.toLatin1().constData());
     const QRect box = names->geometry();
     names->showPopup();
@@ -128,7 +129,7 @@ void TestWidgets::dropDownStaysOnTheScreen()
     const QString longName = QStringLiteral("Spitfire LF Mk.V B clipped wing, Supermarine ").repeated(20);
     names->addItems({QStringLiteral("Bf-109 E-4"), longName});
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(waitUntilExposed(&window));
     const QRect screen = names->screen()->availableGeometry();
     QVERIFY(names->fontMetrics().horizontalAdvance(longName) > screen.width());
     names->showPopup();
@@ -149,7 +150,7 @@ void TestWidgets::picturesAreWhole()
     child<NameList>(w, "cmbNameLeft")->setListIndex(241);
     child<NameList>(w, "cmbNameRight")->setListIndex(241);
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(waitUntilExposed(&w));
     auto *client = child<QWidget>(w, "frmMainClient");
     for (const char *name : {"imageLeft", "imageRight"}) {
         auto *picture = child<PictureBox>(w, name);

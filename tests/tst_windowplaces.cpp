@@ -4,6 +4,7 @@
 // as far as its size allows. The primary screen's size and scale come from
 // TARVIK_PLACES_SCREEN (see main()), one run each.
 
+#include "eventwaits.h"
 #include "platform/controls.h"
 #include "screenssupport.h"
 #include "windows/frmabout.h"
@@ -103,7 +104,7 @@ void TestWindowPlaces::opensOnThePrimaryScreen()
     QFETCH(Along, vertically);
 
     QWidget *window = show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(waitUntilExposed(window));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect placed = design.translated(QGuiApplication::primaryScreen()->geometry().topLeft());
     const QRect frame = window->frameGeometry();
