@@ -30,14 +30,6 @@ QRect keptInside(const QRect &client, const QMargins &frame, const QRect &area)
                              shift(outer.top(), outer.bottom(), area.top(), area.bottom()));
 }
 
-QMargins frameMargins(const QWidget *window)
-{
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
-}
-
 // The window system tells a window's frame only once the window is on the
 // screen: the window is placed again, once, when it is first exposed, with
 // its frame counted. A user's later moves are left alone.
@@ -76,7 +68,8 @@ private:
         if (!m_screen)
             return;
         const QRect client = m_window->geometry();
-        const QRect placed = keptInside(client, frameMargins(m_window), m_screen->availableGeometry());
+        const QMargins frame = m_window->windowHandle()->frameMargins();
+        const QRect placed = keptInside(client, frame, m_screen->availableGeometry());
         if (placed != client)
             m_window->setGeometry(placed);
     }
