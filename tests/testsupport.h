@@ -4,6 +4,7 @@
 
 #include "app/frmmain.h"
 
+#include <QFile>
 #include <QtTest/QtTest>
 #include <QWidget>
 
@@ -31,4 +32,11 @@ inline const clsAircraftData &recordOf(const frmMain &window, int index)
     if (!r)
         qFatal("record %d was not created", index);
     return *r;
+}
+
+// Whether the bitmap look-alike of the forms' font, which
+// ./tools/install-deps.sh installs (fonts-wine), is on this machine.
+inline bool lookAlikeInstalled()
+{
+    return QFile::exists(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
 }

@@ -6,8 +6,8 @@
 // caption covers a picture.
 
 #include "probesupport.h"
+#include "testsupport.h"
 
-#include <QFile>
 
 namespace {
 
@@ -28,11 +28,6 @@ const ProbeReport &reportAt(const QString &factor)
     if (!reports.contains(factor))
         reports.insert(factor, probe(factor));
     return reports[factor];
-}
-
-bool lookAlikeInstalled()
-{
-    return QFile::exists(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
 }
 
 } // namespace

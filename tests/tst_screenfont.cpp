@@ -10,12 +10,12 @@
 #include "eventwaits.h"
 #include "platform/controls.h"
 #include "screenssupport.h"
+#include "testsupport.h"
 #include "windows/frmabout.h"
 #include "windows/frmordnance.h"
 #include "windows/frmshowhelp.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenu>
@@ -26,11 +26,6 @@
 #include <memory>
 
 namespace {
-
-bool lookAlikeInstalled()
-{
-    return QFile::exists(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
-}
 
 bool isBitmap(const QFont &font)
 {
@@ -62,7 +57,7 @@ QStringList wrongFonts(QWidget *window)
         if (widget->isWindow() && widget != window && widget->objectName().isEmpty())
             continue;
         const QFont font = widget->font();
-        const bool wanted = plain && lookAlikeInstalled() && !font.bold();
+        const bool wanted = plain && !font.bold();
         if (isBitmap(font) != wanted)
             wrong << QStringLiteral("%1 (%2, %3)").arg(widget->objectName(), widget->metaObject()->className(),
                                                        QFontInfo(font).family());
@@ -121,6 +116,9 @@ private slots:
 
 void TestScreenFont::initTestCase()
 {
+    // Without it no font is the look-alike: a failure, so that a machine
+    // without it does not pass with the scalable face everywhere.
+    QVERIFY2(lookAlikeInstalled(), "the look-alike font is missing: ./tools/install-deps.sh installs it (fonts-wine)");
     QVERIFY(screenNamed("plain") && screenNamed("scaled"));
     QCOMPARE(screenNamed("scaled")->devicePixelRatio(), qreal(2));
     QCOMPARE(QGuiApplication::primaryScreen(), screenNamed("plain"));

@@ -60,8 +60,8 @@ Outcome ping(xcb_connection_t *connection, xcb_window_t root, xcb_window_t windo
     // Watch first, look second: a window that goes away after the look is
     // then reported by an event, and one that went before it fails the look.
     // The answer comes as a message to the root window, sent to whoever
-    // watches the root's structure (Qt) or its substructure (the mask the
-    // window manager specification names): both are watched.
+    // watches the root's structure (Qt) or its substructure (the mask window
+    // managers are told to send it with): both are watched.
     const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     Owned<xcb_generic_error_t> gone(xcb_request_check(
         connection, xcb_change_window_attributes_checked(connection, window, XCB_CW_EVENT_MASK,
